@@ -1,0 +1,28 @@
+#include "sheets/registersheets.h"
+#include "shell/mainwindow.h"
+#include "shell/program.h"
+#include "shell/statefile.h"
+#include "shell/ui.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tessavue-projections"));
+    tessavue::installFontSubstitutions();
+    QApplication::setFont(tessavue::standardUiFont());
+
+    // Resolved once: every file the program touches lies in this folder, or in the
+    // user's data folder when this one cannot be written.
+    const tessavue::StateFolder state(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+
+    tessavue::Program program(state, [](tessavue::MainWindow& window) {
+        tessavue::registerSheets(window);
+    });
+    program.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,26 @@
+#include "sheets/registersheets.h"
+
+#include "drawings/sheetdata.h"
+#include "drawings/sheettable.h"
+#include "sheets/rotation.h"
+#include "sheets/sheetwindow.h"
+#include "shell/mainwindow.h"
+#include "shell/statefile.h"
+
+namespace tessavue {
+
+void registerSheets(MainWindow& window)
+{
+    for (const ExerciseSheet* sheet : allSheets()) {
+        window.registerScreen(QString::fromLatin1(sheet->name.data(), qsizetype(sheet->name.size())),
+                              [sheet] { return new SheetWindow(*sheet); });
+    }
+    window.setRotationStep([&window] {
+        const RotationStep step = runRotationStep(
+            window.stateFolder().pathFor(QString::fromLatin1(kExercisesFile)));
+        if (!step.sheet.isEmpty())
+            window.openScreen(step.sheet);
+    });
+}
+
+}  // namespace tessavue

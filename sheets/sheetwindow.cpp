@@ -1,0 +1,183 @@
+#include "sheets/sheetwindow.h"
+
+#include "drawings/sheetdata.h"
+#include "sheets/sheetpainter.h"
+#include "shell/ui.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace tessavue {
+
+QString instructionText(InstructionText text)
+{
+    if (text == InstructionText::Short) {
+        return QStringLiteral("Read the Introduction before starting\r\n\r\n"
+                              "Click on VIEW OBJECT.\r\n\r\n"
+                              "Draw the FONT VIEW, TOP VIEW, AND SIDE VIEW\r\n\r\n"
+                              "Click on each view to check your work.");
+    }
+    return QStringLiteral("Procedure 1\r\n\n"
+                          "Click on VIEW OBJECT . Draw the FRONT VIEW, the TOP VIEW, and the "
+                          "SIDE VIEW before you actually click on each view.\r\n\n\r\n")
+           + QString(35, QLatin1Char(' '))
+           + QStringLiteral("OR\n\r\n\r"
+                            "Procedure 2\r\n\n"
+                            "Click on FRONT, TOP and SIDE VIEWS.Draw the object in 3 dimensions "
+                            "before clicking of VIEW OBJECT.\n\n\r\n\r");
+}
+
+QString instructionDisplayText(InstructionText text)
+{
+    QString shown = instructionText(text);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+namespace {
+struct ButtonSpec {
+    RevealGroup group;
+    const char* name;
+    const char* caption;
+    int left;
+    int width;
+};
+
+constexpr ButtonSpec kButtons[] = {
+    {RevealGroup::Object, "Command4", "VIEW OBJECT", 0, sheetgeometry::kButtonWidth},
+    {RevealGroup::Front, "Command1", "FRONT VIEW", sheetgeometry::kFrontButtonLeft,
+     sheetgeometry::kButtonWidth},
+    {RevealGroup::Top, "Command2", "TOP VIEW", sheetgeometry::kTopButtonLeft,
+     sheetgeometry::kButtonWidth},
+    {RevealGroup::Side, "Command3", "SIDE VIEW", sheetgeometry::kSideButtonLeft,
+     sheetgeometry::kSideButtonWidth},
+};
+
+struct CaptionSpec {
+    CaptionSlot slot;
+    RevealGroup group;
+    const char* text;
+};
+
+constexpr CaptionSpec kCaptions[] = {
+    {CaptionSlot::Top, RevealGroup::Top, "TOP VIEW"},
+    {CaptionSlot::Front, RevealGroup::Front, "FRONT VIEW"},
+    {CaptionSlot::Side, RevealGroup::Side, "SIDE VIEW"},
+};
+
+constexpr RevealGroup kOrderA[] = {RevealGroup::Object, RevealGroup::Side, RevealGroup::Top,
+                                   RevealGroup::Front};
+constexpr RevealGroup kOrderB[] = {RevealGroup::Front, RevealGroup::Top, RevealGroup::Side,
+                                   RevealGroup::Object};
+
+constexpr std::size_t slotOf(RevealGroup group)
+{
+    return group == RevealGroup::Top ? 0 : group == RevealGroup::Front ? 1 : 2;
+}
+
+QPalette filled(QPalette palette, const QColor& background)
+{
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    return palette;
+}
+}  // namespace
+
+SheetWindow::SheetWindow(const ExerciseSheet& sheet, QWidget* parent)
+    : Screen(QString::fromLatin1(sheet.name.data(), qsizetype(sheet.name.size())), parent),
+      m_sheet(sheet)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(sheetgeometry::kContentWidthPx, sheetgeometry::kContentHeightPx);
+
+    const bool isShort = sheet.instruction == InstructionText::Short;
+    auto* panel = new QLabel(instructionDisplayText(sheet.instruction), this);
+    panel->setObjectName(QStringLiteral("Label3"));
+    panel->setTextFormat(Qt::PlainText);
+    panel->setWordWrap(true);
+    panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panel->setAutoFillBackground(true);
+    panel->setPalette(filled(palette(), isShort ? QColor(192, 255, 255) : QColor(255, 255, 192)));
+    panel->setFont(isShort ? sansSerifFont(12, true) : standardUiFont());
+    panel->setGeometry(twipsRect(sheet.panelLeft, sheet.panelTop,
+                                 sheetgeometry::panelWidth(sheet.instruction),
+                                 sheetgeometry::kPanelHeight));
+
+    for (const CaptionSpec& spec : kCaptions) {
+        const ViewCaption& place = sheet.captions[std::size_t(spec.slot)];
+        auto* caption = new QLabel(QString::fromLatin1(spec.text), this);
+        caption->setObjectName(QStringLiteral("Label1_%1").arg(int(spec.slot)));
+        caption->setAutoFillBackground(true);
+        caption->setPalette(filled(palette(), Qt::white));
+        caption->setFont(sansSerifFont(12));
+        caption->setAlignment(Qt::AlignTop | (place.align == CaptionAlign::Centre
+                                                  ? Qt::AlignHCenter
+                                                  : Qt::AlignLeft));
+        caption->setGeometry(twipsRect(place.left, place.top, sheetgeometry::kCaptionWidth,
+                                       sheetgeometry::kCaptionHeight));
+        caption->hide();
+        m_captions[std::size_t(spec.slot)] = caption;
+    }
+
+    for (const ButtonSpec& spec : kButtons) {
+        auto* button = new QPushButton(QString::fromLatin1(spec.caption), this);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setFont(sansSerifFont(12));
+        button->setAutoDefault(false);
+        const int left = spec.group == RevealGroup::Object ? sheet.viewObjectLeft : spec.left;
+        button->setGeometry(twipsRect(left, sheetgeometry::kButtonTop, spec.width,
+                                      sheetgeometry::kButtonHeight));
+        connect(button, &QPushButton::clicked, this, [this, g = spec.group] { reveal(g); });
+        m_buttons[std::size_t(spec.group)] = button;
+    }
+
+    const auto& order = sheet.focusOrder == FocusOrder::A ? kOrderA : kOrderB;
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(button(order[i]), button(order[i + 1]));
+    setFocusProxy(firstButton());
+
+    const int number = QStringView(objectName()).mid(4).toInt();
+    QAction* exit = addMenuEntry(QStringLiteral("Exit"), QStringLiteral("mnuexit%1").arg(number));
+    connect(exit, &QAction::triggered, this, &Screen::closeScreen);
+}
+
+QPushButton* SheetWindow::button(RevealGroup group) const
+{
+    return m_buttons[std::size_t(group)];
+}
+
+QPushButton* SheetWindow::firstButton() const
+{
+    return button(m_sheet.focusOrder == FocusOrder::A ? kOrderA[0] : kOrderB[0]);
+}
+
+void SheetWindow::reveal(RevealGroup group)
+{
+    if (m_revealed.contains(group))
+        return;
+    m_revealed.insert(group);
+    if (group != RevealGroup::Object)
+        m_captions[slotOf(group)]->show();
+    update(groupBounds(m_sheet, group));
+    emit groupRevealed(group);
+}
+
+void SheetWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintSheetDrawing(painter, m_sheet, m_revealed);
+}
+
+void SheetWindow::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    if (!m_focusPlaced) {
+        m_focusPlaced = true;
+        firstButton()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace tessavue

@@ -1,0 +1,138 @@
+#include "shell/agreescreen.h"
+
+#include "shell/ui.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace tessavue {
+
+namespace {
+// The agreement is a few pages; a huge file is cut rather than read whole.
+constexpr qint64 kAgreementReadCap = 1 << 20;
+}
+
+QString readAgreementText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray raw = file.read(kAgreementReadCap);
+    QString text;
+    text.reserve(raw.size() + raw.size() / 16);
+    qsizetype lineStart = 0;
+    const auto endLine = [&](qsizetype end) {
+        text += QString::fromLocal8Bit(raw.sliced(lineStart, end - lineStart));
+        text += QLatin1String("\r\n");
+    };
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\r' || raw[i] == '\n') {
+            endLine(i);
+            if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
+                ++i;
+            lineStart = i + 1;
+        }
+    }
+    if (lineStart < raw.size())
+        endLine(raw.size());
+    return text;
+}
+
+AgreeScreen::AgreeScreen(const QString& agreementText, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("frmAgree"));
+    setWindowTitle(QStringLiteral("License"));
+    setFont(standardUiFont());
+    setFixedSize(twipsToPixels(9420), twipsToPixels(8490));
+
+    const QColor paper = Qt::white;  // the title-bar text colour of the standard scheme
+
+    auto* title = new QLabel(QStringLiteral("Software License Agreement"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setGeometry(twipsRect(2400, 240, 3855, 495));
+    title->setFont(sansSerifFont(12, true));
+    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* notice = new QLabel(
+        QString(40, QLatin1Char(' ')) + QStringLiteral("You must read the License Agreement in order to continue."),
+        this);
+    notice->setObjectName(QStringLiteral("Label2"));
+    notice->setGeometry(twipsRect(-1200, 720, 11895, 375));
+    notice->setFont(sansSerifFont(9.75, true));
+    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notice->setAutoFillBackground(true);
+    QPalette noticePalette = notice->palette();
+    noticePalette.setColor(QPalette::Window, paper);
+    notice->setPalette(noticePalette);
+
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setGeometry(twipsRect(1200, 1440, 7095, 4695));
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setReadOnly(true);
+    m_text->setTabChangesFocus(true);
+    m_text->setAccessibleName(QStringLiteral("License Agreement"));
+    QPalette textPalette = m_text->palette();
+    textPalette.setColor(QPalette::Base, paper);
+    m_text->setPalette(textPalette);
+    // A QPlainTextEdit shows CR LF as one line break; a lone CR would not break.
+    QString shown = agreementText;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_text->setPlainText(shown);
+
+    m_accept = new QRadioButton(QStringLiteral("I accept terms of the  License."), this);
+    m_accept->setObjectName(QStringLiteral("Option1"));
+    m_accept->setGeometry(twipsRect(3480, 6360, 2655, 255));
+    auto* refuse = new QRadioButton(QStringLiteral("I do not accept terms of the  License."), this);
+    refuse->setObjectName(QStringLiteral("Option2"));
+    refuse->setGeometry(twipsRect(3480, 6720, 3255, 255));
+
+    auto* next = new QPushButton(QStringLiteral("Next >"), this);
+    next->setObjectName(QStringLiteral("Command1"));
+    next->setGeometry(twipsRect(2640, 7200, 1815, 615));
+    next->setAutoDefault(false);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setGeometry(twipsRect(4920, 7200, 1575, 615));
+    cancel->setAutoDefault(false);
+
+    setTabOrder(m_text, m_accept);
+    setTabOrder(m_accept, refuse);
+    setTabOrder(refuse, next);
+    setTabOrder(next, cancel);
+    m_text->setFocus();
+
+    connect(next, &QPushButton::clicked, this, &AgreeScreen::next);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void AgreeScreen::next()
+{
+    m_decided = true;
+    if (m_accept->isChecked())
+        emit accepted();
+    else
+        emit declined();
+}
+
+void AgreeScreen::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!m_decided) {
+        m_decided = true;
+        emit declined();
+    }
+}
+
+}  // namespace tessavue

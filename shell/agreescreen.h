@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QRadioButton;
+class QPlainTextEdit;
+
+namespace tessavue {
+
+// The licence agreement that stands in front of the first start.
+class AgreeScreen : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AgreeScreen)
+public:
+    explicit AgreeScreen(const QString& agreementText, QWidget* parent = nullptr);
+
+signals:
+    // "Next >" with the terms accepted.
+    void accepted();
+    // "Next >" without acceptance, "Cancel" or the close button.
+    void declined();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void next();
+
+    QPlainTextEdit* m_text;
+    QRadioButton* m_accept;
+    bool m_decided = false;
+};
+
+// Reads the agreement text: every line followed by CR LF, whatever line ends the
+// file used; an empty or missing file gives an empty text.
+QString readAgreementText(const QString& path);
+
+}  // namespace tessavue
