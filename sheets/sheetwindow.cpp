@@ -137,7 +137,6 @@ SheetWindow::SheetWindow(const ExerciseSheet& sheet, QWidget* parent)
     const auto& order = sheet.focusOrder == FocusOrder::A ? kOrderA : kOrderB;
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(button(order[i]), button(order[i + 1]));
-    setFocusProxy(firstButton());
 
     const int number = QStringView(objectName()).mid(4).toInt();
     QAction* exit = addMenuEntry(QStringLiteral("Exit"), QStringLiteral("mnuexit%1").arg(number));

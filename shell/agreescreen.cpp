@@ -95,6 +95,17 @@ AgreeScreen::AgreeScreen(const QString& agreementText, QWidget* parent)
     refuse->setObjectName(QStringLiteral("Option2"));
     refuse->setGeometry(twipsRect(3480, 6720, 3255, 255));
 
+    // Kept exclusive by hand: Qt makes an auto-exclusive group a single Tab stop,
+    // and each option must be reachable with Tab.
+    for (auto [self, other] : {std::pair{m_accept, refuse}, std::pair{refuse, m_accept}}) {
+        self->setAutoExclusive(false);
+        connect(self, &QRadioButton::toggled, other, [other](bool on) {
+            if (on)
+                other->setChecked(false);
+        });
+        connect(self, &QRadioButton::clicked, self, [self] { self->setChecked(true); });
+    }
+
     auto* next = new QPushButton(QStringLiteral("Next >"), this);
     next->setObjectName(QStringLiteral("Command1"));
     next->setGeometry(twipsRect(2640, 7200, 1815, 615));

@@ -64,7 +64,9 @@ MainWindow::MainWindow(const StateFolder& state, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    // Children go before the hash of them does.
+    // The base destructor closes the children; by then this window's own members are
+    // gone, so nothing of theirs may call back into it.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
     for (QMdiSubWindow* frame : std::as_const(m_open))
         static_cast<ScreenFrame*>(frame)->onClosed = nullptr;
 }
@@ -121,20 +123,17 @@ Screen* MainWindow::openScreen(const QString& name)
     m_open.insert(name, frame);
     m_mdiArea->addSubWindow(frame);
 
-    switch (content->placement()) {
-    case Screen::Placement::Maximized:
+    if (content->placement() == Screen::Placement::Maximized) {
         frame->showMaximized();
-        break;
-    case Screen::Placement::FixedSize:
+        m_mdiArea->setActiveSubWindow(frame);
+    } else {
+        frame->show();
+        m_mdiArea->setActiveSubWindow(frame);
+        // QMdiArea maximizes a child activated while the active one is maximized.
         frame->showNormal();
-        frame->setFixedSize(frame->sizeHint());
-        break;
-    case Screen::Placement::Normal:
-        // QMdiArea maximizes a new child while the active one is maximized.
-        frame->showNormal();
-        break;
+        if (content->placement() == Screen::Placement::FixedSize)
+            frame->setFixedSize(frame->sizeHint());
     }
-    m_mdiArea->setActiveSubWindow(frame);
     return content;
 }
 

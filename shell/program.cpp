@@ -31,7 +31,7 @@ void Program::start()
         m_state.programFolder() + QLatin1Char('/') + QString::fromLatin1(kLicenseFile);
     m_agree = std::make_unique<AgreeScreen>(readAgreementText(licensePath));
     connect(m_agree.get(), &AgreeScreen::accepted, this, &Program::accept);
-    connect(m_agree.get(), &AgreeScreen::declined, this, [] { QApplication::exit(0); });
+    connect(m_agree.get(), &AgreeScreen::declined, this, &Program::end);
     m_agree->show();
     m_agree->activateWindow();
 }
@@ -46,6 +46,12 @@ void Program::accept()
     openMainWindow();
     m_agree->hide();
     m_agree.release()->deleteLater();
+}
+
+void Program::end()
+{
+    emit ended();
+    QApplication::exit(0);
 }
 
 void Program::openMainWindow()

@@ -35,8 +35,13 @@ public:
     AgreeScreen* agreeScreen() const { return m_agree.get(); }
     MainWindow* mainWindow() const { return m_main.get(); }
 
+signals:
+    // The user ended the program from the agreement screen; nothing was written.
+    void ended();
+
 private:
     void accept();
+    void end();
     void openMainWindow();
 
     const StateFolder& m_state;

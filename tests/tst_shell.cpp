@@ -1,0 +1,415 @@
+#include "shell/agreescreen.h"
+#include "shell/appinfo.h"
+#include "shell/mainwindow.h"
+#include "shell/program.h"
+#include "shell/screen.h"
+#include "shell/statefile.h"
+#include "shell/welcomepanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tessavue;
+
+namespace {
+int g_fakeScreensBuilt = 0;
+
+class FakeScreen : public Screen {
+public:
+    FakeScreen(const QString& name, bool withMenu, Placement placement) : Screen(name)
+    {
+        ++g_fakeScreensBuilt;
+        setPlacement(placement);
+        if (withMenu) {
+            QAction* exit = addMenuEntry("Exit", "mnuexit_" + name);
+            connect(exit, &QAction::triggered, this, &Screen::closeScreen);
+        }
+    }
+};
+
+void put(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList captions(const QList<QAction*>& actions)
+{
+    QStringList result;
+    for (const QAction* a : actions)
+        result << a->text();
+    return result;
+}
+}  // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void agreeField_decidesWhetherAgreementShows_data();
+    void agreeField_decidesWhetherAgreementShows();
+    void agreementText_endsEveryLineWithCrLf_data();
+    void agreementText_endsEveryLineWithCrLf();
+
+    void pendingAgreement_showsLicenseWithFocusAndTabOrder();
+    void acceptedAgreement_writesYesAndOpensMainWindow();
+    void declinedAgreement_endsWithoutWriting_data();
+    void declinedAgreement_endsWithoutWriting();
+    void acceptWhenAgreeCannotBeWritten_stillOpensMainWindow();
+    void missingLicense_showsEmptyTextAndStillWorks();
+    void acceptedBefore_goesStraightToMainWindow();
+
+    void mainMenu_hasElevenEntriesInOrder();
+    void openScreen_opensOnceAndKeepsState();
+    void closedScreen_reopensFromScratch();
+    void activeChildMenu_replacesMainMenu();
+    void normalScreen_opensNormalOverMaximizedChild();
+    void welcomePanel_showsVersionAndCannotBeClosed();
+
+private:
+    QTemporaryDir m_program;
+};
+
+void TestShell::cleanup()
+{
+    // Each test closes what it opened; a leaked window would distort the next one.
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestShell::agreeField_decidesWhetherAgreementShows_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("pending");
+    QTest::newRow("no") << QByteArray("no\r\n") << true;
+    QTest::newRow("spaced no") << QByteArray("  no  \r\n") << true;
+    QTest::newRow("quoted no") << QByteArray("\"no\"") << true;
+    QTest::newRow("no with tail") << QByteArray("no,whatever") << true;
+    QTest::newRow("yes") << QByteArray("yes\r\n") << false;
+    QTest::newRow("No") << QByteArray("No") << false;
+    QTest::newRow("NO") << QByteArray("NO") << false;
+    QTest::newRow("n") << QByteArray("n") << false;
+    QTest::newRow("number") << QByteArray("0") << false;
+    QTest::newRow("empty first line") << QByteArray("\r\nno") << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+}
+
+void TestShell::agreeField_decidesWhetherAgreementShows()
+{
+    // Exactly "no" shows the agreement; anything else counts as accepted.
+    QFETCH(QByteArray, content);
+    QFETCH(bool, pending);
+    QTemporaryDir dir;
+    put(dir.filePath("agree.dat"), content);
+    QCOMPARE(agreementPending(readStateFile(dir.filePath("agree.dat"))), pending);
+    // A file that cannot be read leaves the terms unaccepted.
+    QVERIFY(agreementPending(readStateFile(dir.filePath("missing.dat"))));
+}
+
+void TestShell::agreementText_endsEveryLineWithCrLf_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << "a\r\nb\r\n";
+    QTest::newRow("no final line end") << QByteArray("a\r\nb") << "a\r\nb\r\n";
+    QTest::newRow("lf") << QByteArray("a\nb\n") << "a\r\nb\r\n";
+    QTest::newRow("cr") << QByteArray("a\rb\r") << "a\r\nb\r\n";
+    QTest::newRow("blank lines") << QByteArray("a\r\n\r\n\nb") << "a\r\n\r\n\r\nb\r\n";
+    QTest::newRow("empty") << QByteArray() << "";
+}
+
+void TestShell::agreementText_endsEveryLineWithCrLf()
+{
+    // The text shown is every line followed by CR LF, in file order.
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    put(dir.filePath("license.txt"), file);
+    QCOMPARE(readAgreementText(dir.filePath("license.txt")), text);
+}
+
+void TestShell::pendingAgreement_showsLicenseWithFocusAndTabOrder()
+{
+    // At first start the agreement shows the licence, focus in the text, Tab going
+    // through the options to the buttons.
+    QTemporaryDir dir;
+    put(dir.filePath("agree.dat"), "no\r\n");
+    put(dir.filePath("license.txt"), "First line\r\nSecond line\r\n");
+    const StateFolder state(dir.path(), {});
+    Program program(state, {});
+    program.start();
+    AgreeScreen* agree = program.agreeScreen();
+    QVERIFY(agree);
+    QVERIFY(!program.mainWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(agree));
+    QCOMPARE(agree->windowTitle(), QString("License"));
+    QCOMPARE(agree->size(), QSize(628, 566));
+
+    auto* text = agree->findChild<QPlainTextEdit*>("Text1");
+    QCOMPARE(text->toPlainText(), QString("First line\nSecond line\n"));
+    auto* accept = agree->findChild<QRadioButton*>("Option1");
+    auto* refuse = agree->findChild<QRadioButton*>("Option2");
+    QCOMPARE(accept->text(), QString("I accept terms of the  License."));
+    QCOMPARE(refuse->text(), QString("I do not accept terms of the  License."));
+    QVERIFY(!accept->isChecked() && !refuse->isChecked());
+    auto* notice = agree->findChild<QLabel*>("Label2");
+    QCOMPARE(notice->text(),
+             QString(40, ' ') + "You must read the License Agreement in order to continue.");
+    QCOMPARE(notice->x(), -80);
+
+    agree->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    const QStringList expected{"Option1", "Option2", "Command1", "Command2", "Text1"};
+    for (const QString& name : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    accept->setChecked(true);
+    refuse->setChecked(true);
+    QVERIFY(!accept->isChecked());
+    agree->hide();
+}
+
+void TestShell::acceptedAgreement_writesYesAndOpensMainWindow()
+{
+    // Accepting records "yes" and leads to the frame; the next start skips the screen.
+    QTemporaryDir dir;
+    put(dir.filePath("agree.dat"), "no\r\n");
+    const StateFolder state(dir.path(), {});
+    {
+        Program program(state, {});
+        program.start();
+        AgreeScreen* agree = program.agreeScreen();
+        agree->findChild<QRadioButton*>("Option1")->click();
+        QTest::mouseClick(agree->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(program.mainWindow());
+        QVERIFY(program.mainWindow()->isVisible());
+        QVERIFY(!program.agreeScreen());
+        QCOMPARE(readStateFile(dir.filePath("agree.dat")), std::optional<QString>("yes"));
+    }
+    Program again(state, {});
+    again.start();
+    QVERIFY(!again.agreeScreen());
+    QVERIFY(again.mainWindow());
+}
+
+void TestShell::declinedAgreement_endsWithoutWriting_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("next, nothing selected") << "" << "Command1";
+    QTest::newRow("next, refused") << "Option2" << "Command1";
+    QTest::newRow("cancel") << "" << "Command2";
+    QTest::newRow("cancel after accepting") << "Option1" << "Command2";
+    QTest::newRow("close button") << "Option1" << "";
+}
+
+void TestShell::declinedAgreement_endsWithoutWriting()
+{
+    // Every way out but an accepted "Next >" ends the program and leaves "no".
+    QFETCH(QString, option);
+    QFETCH(QString, button);
+    QTemporaryDir dir;
+    put(dir.filePath("agree.dat"), "no\r\n");
+    const StateFolder state(dir.path(), {});
+    Program program(state, {});
+    QSignalSpy ended(&program, &Program::ended);
+    program.start();
+    AgreeScreen* agree = program.agreeScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(agree));
+    if (!option.isEmpty())
+        agree->findChild<QRadioButton*>(option)->click();
+    if (button.isEmpty())
+        agree->close();
+    else
+        QTest::mouseClick(agree->findChild<QPushButton*>(button), Qt::LeftButton);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!program.mainWindow());
+    QCOMPARE(contentOf(dir.filePath("agree.dat")), QByteArray("no\r\n"));
+    agree->hide();
+}
+
+void TestShell::acceptWhenAgreeCannotBeWritten_stillOpensMainWindow()
+{
+    // A folder that refuses the write must not stop the user who just accepted.
+    QTemporaryDir dir;
+    const StateFolder state(dir.path(), {});
+    QVERIFY(QDir(dir.path()).mkdir("agree.dat"));  // unreadable and unwritable
+    Program program(state, {});
+    program.start();
+    QVERIFY(program.agreeScreen());
+    program.agreeScreen()->findChild<QRadioButton*>("Option1")->click();
+    program.agreeScreen()->findChild<QPushButton*>("Command1")->click();
+    QVERIFY(program.mainWindow());
+    QVERIFY(QFileInfo(dir.filePath("agree.dat")).isDir());
+}
+
+void TestShell::missingLicense_showsEmptyTextAndStillWorks()
+{
+    // Without its text the agreement still shows and can be accepted.
+    QTemporaryDir dir;
+    put(dir.filePath("agree.dat"), "no");
+    const StateFolder state(dir.path(), {});
+    Program program(state, {});
+    program.start();
+    QCOMPARE(program.agreeScreen()->findChild<QPlainTextEdit*>("Text1")->toPlainText(), QString());
+    program.agreeScreen()->findChild<QRadioButton*>("Option1")->click();
+    program.agreeScreen()->findChild<QPushButton*>("Command1")->click();
+    QVERIFY(program.mainWindow());
+}
+
+void TestShell::acceptedBefore_goesStraightToMainWindow()
+{
+    // Anything but "no" opens the frame with its welcome panel, and no agreement.
+    QTemporaryDir dir;
+    put(dir.filePath("agree.dat"), "yes\r\n");
+    const StateFolder state(dir.path(), {});
+    Program program(state, {});
+    program.start();
+    QVERIFY(!program.agreeScreen());
+    MainWindow* main = program.mainWindow();
+    QVERIFY(main && main->isVisible());
+    QCOMPARE(main->objectName(), QString("MDIForm1"));
+    // Like any MDI frame, the caption names the maximized child after its own.
+    QVERIFY(main->windowTitle().startsWith("MDIForm1"));
+    QVERIFY(main->screen("frmWelcome"));
+    QCOMPARE(main->mdiArea()->subWindowList().size(), 1);
+}
+
+void TestShell::mainMenu_hasElevenEntriesInOrder()
+{
+    // The menu bar is one row of eleven commands with exact captions and no access keys.
+    QTemporaryDir dir;
+    const StateFolder state(dir.path(), {});
+    MainWindow main(state);
+    main.start();
+    const QStringList expected{"Help",      "Introduction", "Problem 1",    "Problem 2",
+                               "Problem 3", "Problem 4",    "Problem 5",    "Problem 6",
+                               "12  Problems", "About",     "Exit"};
+    QCOMPARE(captions(main.menuBar()->actions()), expected);
+    for (QAction* a : main.menuBar()->actions())
+        QVERIFY(!a->menu());
+}
+
+void TestShell::openScreen_opensOnceAndKeepsState()
+{
+    // A second open of an open screen neither resets it nor brings it to the front.
+    QTemporaryDir dir;
+    const StateFolder state(dir.path(), {});
+    MainWindow main(state);
+    main.registerScreen("A", [] { return new FakeScreen("A", true, Screen::Placement::Normal); });
+    main.registerScreen("B", [] { return new FakeScreen("B", true, Screen::Placement::Normal); });
+    main.show();
+    g_fakeScreensBuilt = 0;
+    Screen* a = main.openScreen("A");
+    a->setProperty("touched", true);
+    Screen* b = main.openScreen("B");
+    QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), b);
+    QCOMPARE(main.openScreen("A"), a);
+    QCOMPARE(g_fakeScreensBuilt, 2);
+    QVERIFY(a->property("touched").toBool());
+    QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), b);
+    QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
+    QVERIFY(!main.openScreen("Unknown"));
+}
+
+void TestShell::closedScreen_reopensFromScratch()
+{
+    // Closing discards a screen; the next open builds it anew.
+    QTemporaryDir dir;
+    const StateFolder state(dir.path(), {});
+    MainWindow main(state);
+    main.registerScreen("A", [] { return new FakeScreen("A", true, Screen::Placement::Maximized); });
+    main.show();
+    g_fakeScreensBuilt = 0;
+    main.openScreen("A")->setProperty("touched", true);
+    main.screen("A")->menuEntries().first()->trigger();
+    QVERIFY(!main.screen("A"));
+    Screen* again = main.openScreen("A");
+    QCOMPARE(g_fakeScreensBuilt, 2);
+    QVERIFY(!again->property("touched").toBool());
+    // Closed and reopened within one action, too.
+    main.closeScreen("A");
+    QVERIFY(main.openScreen("A"));
+    QCOMPARE(g_fakeScreensBuilt, 3);
+    QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 1);
+}
+
+void TestShell::activeChildMenu_replacesMainMenu()
+{
+    // The active child's own menu stands in the menu bar; without one, the main menu.
+    QTemporaryDir dir;
+    const StateFolder state(dir.path(), {});
+    MainWindow main(state);
+    main.registerScreen("A", [] { return new FakeScreen("A", true, Screen::Placement::Maximized); });
+    main.show();
+    main.start();
+    QCOMPARE(main.menuBar()->actions(), main.mainMenuEntries());
+    Screen* a = main.openScreen("A");
+    QCOMPARE(main.menuBar()->actions(), a->menuEntries());
+    main.mdiArea()->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(main.screen("frmWelcome")->parentWidget()));
+    QCOMPARE(main.menuBar()->actions(), main.mainMenuEntries());
+    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
+    QCOMPARE(captions(main.menuBar()->actions()), QStringList{"Exit"});
+    main.menuBar()->actions().first()->trigger();
+    QTRY_COMPARE(main.menuBar()->actions(), main.mainMenuEntries());
+    QVERIFY(main.screen("frmWelcome"));
+}
+
+void TestShell::normalScreen_opensNormalOverMaximizedChild()
+{
+    // A screen meant to open normal does so even while a maximized child is active.
+    QTemporaryDir dir;
+    const StateFolder state(dir.path(), {});
+    MainWindow main(state);
+    main.registerScreen("N", [] { return new FakeScreen("N", true, Screen::Placement::Normal); });
+    main.show();
+    main.start();
+    QVERIFY(main.screen("frmWelcome")->parentWidget()->isMaximized());
+    Screen* normal = main.openScreen("N");
+    QVERIFY(!normal->parentWidget()->isMaximized());
+}
+
+void TestShell::welcomePanel_showsVersionAndCannotBeClosed()
+{
+    // The panel carries the version text and offers no control to close it.
+    QTemporaryDir dir;
+    const StateFolder state(dir.path(), {});
+    MainWindow main(state);
+    main.show();
+    main.start();
+    auto* welcome = qobject_cast<WelcomePanel*>(main.screen("frmWelcome"));
+    QVERIFY(welcome);
+    QCOMPARE(welcome->versionLabelText(), QString("Version 1.0.0"));
+    QCOMPARE(welcome->findChild<QLabel*>("Label3")->text(), QString("Tessavue Projections"));
+    QCOMPARE(welcome->palette().color(QPalette::Window), QColor(192, 255, 255));
+    QCOMPARE(welcome->findChild<QLabel*>("Picture1")->pixmap().size(), QSize(239, 203));
+    const Qt::WindowFlags flags = welcome->parentWidget()->windowFlags();
+    QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+    QVERIFY(welcome->menuEntries().isEmpty());
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
