@@ -97,14 +97,16 @@ AgreeScreen::AgreeScreen(const QString& agreementText, QWidget* parent)
 
     // Kept exclusive by hand: Qt makes an auto-exclusive group a single Tab stop,
     // and each option must be reachable with Tab.
-    for (auto [self, other] : {std::pair{m_accept, refuse}, std::pair{refuse, m_accept}}) {
+    const auto pairUp = [](QRadioButton* self, QRadioButton* other) {
         self->setAutoExclusive(false);
         connect(self, &QRadioButton::toggled, other, [other](bool on) {
             if (on)
                 other->setChecked(false);
         });
         connect(self, &QRadioButton::clicked, self, [self] { self->setChecked(true); });
-    }
+    };
+    pairUp(m_accept, refuse);
+    pairUp(refuse, m_accept);
 
     auto* next = new QPushButton(QStringLiteral("Next >"), this);
     next->setObjectName(QStringLiteral("Command1"));
