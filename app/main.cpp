@@ -1,3 +1,4 @@
+#include "info/registerinfoscreens.h"
 #include "sheets/registersheets.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
 
     tessavue::Program program(state, [](tessavue::MainWindow& window) {
         tessavue::registerSheets(window);
+        tessavue::registerInfoScreens(window);
     });
     program.start();
     return QApplication::exec();

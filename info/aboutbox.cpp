@@ -1,0 +1,145 @@
+#include "info/aboutbox.h"
+
+#include "info/labels.h"
+#include "info/infotexts.h"
+#include "info/sysinfolauncher.h"
+#include "shell/appinfo.h"
+#include "shell/mainwindow.h"
+#include "shell/ui.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace tessavue {
+
+namespace {
+constexpr QLatin1String kWelcomePanel("frmWelcome");
+
+QString descriptionText()
+{
+    return QString::fromLatin1(infotext::kCreditLine)
+           + QStringLiteral("\r\n\r\nBRONDEL ASSOCIATES\r\n")
+           + QString::fromLatin1(infotext::kPublisherStreet) + QStringLiteral("\r\n")
+           + QString::fromLatin1(infotext::kPublisherCity);
+}
+
+void makeBlack(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
+                       const QRect& box)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(box);
+    // Enter presses whichever button has the focus, as in any dialog.
+    button->setAutoDefault(true);
+    return button;
+}
+}  // namespace
+
+AboutBox::AboutBox(MainWindow& window, const SystemTools& tools,
+                   UnavailableNotice showUnavailable, QWidget* parent)
+    : Screen(QStringLiteral("frmAbout"), parent),
+      m_window(window),
+      m_tools(tools),
+      m_showUnavailable(std::move(showUnavailable))
+{
+    setPlacement(Placement::FixedSize);
+    setControlBox(false);
+    setFixedSize(twipsRect(0, 0, 5865, 4125).size());
+    setAutoFillBackground(true);
+    setFont(standardUiFont());
+
+    // The About box takes the welcome panel's place until OK brings it back.
+    m_window.closeScreen(kWelcomePanel);
+
+    const QString title = QString::fromLatin1(kApplicationTitle);
+    addLabel(this, "lblVersion", twipsRect(1650, 780, 4095, 225), versionText(), font());
+    makeBlack(addLabel(this, "lblTitle", twipsRect(1650, 240, 3135, 480), title, font()));
+    setWindowTitle(QStringLiteral("About ") + title);
+    makeBlack(addLabel(this, "lblDescription", twipsRect(1650, 1125, 2895, 1050),
+                       descriptionText(), font()));
+    makeBlack(addLabel(this, "lblDisclaimer", twipsRect(255, 2880, 3870, 825),
+                       QString::fromLatin1(infotext::kLegalNotice), font()));
+    addLinkLabel(this, "lblLink", twipsRect(1560, 2400, 3135, 255),
+                 QString::fromLatin1(infotext::kPublisherHome), font(), LinkSize::FitsText);
+
+    // A sunken picture box that fits its picture exactly.
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    icon->setLineWidth(2);
+    icon->setAutoFillBackground(true);
+    QPalette iconPalette = icon->palette();
+    iconPalette.setColor(QPalette::Window, QColor(192, 192, 192));
+    icon->setPalette(iconPalette);
+    icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    icon->setPixmap(QPixmap(QStringLiteral(":/logo_small.pbm")));
+    icon->setAccessibleName(title + QStringLiteral(" logo"));
+    icon->setGeometry(twipsRect(120, 240, 1305, 1125));
+
+    m_ok = addButton(this, "cmdOK", QStringLiteral("OK"), twipsRect(4245, 2880, 1467, 345));
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &AboutBox::dismiss);
+
+    QPushButton* sysInfo = addButton(this, "cmdSysInfo", QStringLiteral("&System Info..."),
+                                     twipsRect(4260, 3315, 1452, 345));
+    connect(sysInfo, &QPushButton::clicked, this, [this] {
+        startSysInfo(m_tools, [this] { m_showUnavailable(this); });
+    });
+    setTabOrder(m_ok, sysInfo);
+}
+
+void AboutBox::dismiss()
+{
+    // Closing discards this box; only the window is used after that.
+    MainWindow& window = m_window;
+    window.closeScreen(name());
+    window.openScreen(kWelcomePanel);
+}
+
+void AboutBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // OK is the cancel button and, unless another button has the focus and took
+        // Enter itself, the default one.
+        m_ok->click();
+        break;
+    default:
+        Screen::keyPressEvent(event);
+    }
+}
+
+void AboutBox::paintEvent(QPaintEvent* event)
+{
+    Screen::paintEvent(event);
+    // An etched separator: a grey line over a 2-pixel white one, which shows as a
+    // highlight below the groove.
+    QPainter painter(this);
+    const int y = twipsToPixels(2760);
+    const int right = twipsToPixels(5657);
+    painter.fillRect(QRect(QPoint(twipsToPixels(240), y), QPoint(right, y + 1)), Qt::white);
+    painter.fillRect(QRect(QPoint(twipsToPixels(225), y), QPoint(right, y)),
+                     QColor(128, 128, 128));
+}
+
+void AboutBox::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    if (!m_focusPlaced) {
+        m_focusPlaced = true;
+        m_ok->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace tessavue

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shell/screen.h"
+
+#include <functional>
+
+class QPushButton;
+
+namespace tessavue {
+
+class MainWindow;
+class SystemTools;
+
+// "frmAbout": title, version and publisher, and a way to the system information tool.
+// It stands in for the welcome panel while it is open.
+class AboutBox : public Screen {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AboutBox)
+public:
+    // Tells the user that no system information tool could be started.
+    using UnavailableNotice = std::function<void(QWidget* parent)>;
+
+    AboutBox(MainWindow& window, const SystemTools& tools, UnavailableNotice showUnavailable,
+             QWidget* parent = nullptr);
+
+    QPushButton* okButton() const { return m_ok; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // OK: the box closes and the welcome panel returns.
+    void dismiss();
+
+    MainWindow& m_window;
+    const SystemTools& m_tools;
+    UnavailableNotice m_showUnavailable;
+    QPushButton* m_ok;
+    bool m_focusPlaced = false;
+};
+
+}  // namespace tessavue

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/screen.h"
+
+namespace tessavue {
+
+// "frmHelp1": one page of general information about the program and its publisher.
+class HelpScreen : public Screen {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HelpScreen)
+public:
+    explicit HelpScreen(QWidget* parent = nullptr);
+};
+
+}  // namespace tessavue

@@ -1,0 +1,23 @@
+// The texts of the information screens that are this program's own: where its links
+// lead, and how the publisher presents itself.
+#pragma once
+
+namespace tessavue::infotext {
+
+// An introductory page on the drawing method the exercises teach.
+inline constexpr auto kSourceA = "https://en.wikipedia.org/wiki/Multiview_orthographic_projection";
+// An image search that turns up many more exercises of the same kind.
+inline constexpr auto kSourceB =
+    "https://www.google.com/search?tbm=isch&q=multiview+drawing+exercises";
+
+inline constexpr auto kPublisherHome = "https://www.example.com/brondel";
+inline constexpr auto kPublisherSoftware = "https://www.example.com/brondel/software";
+
+inline constexpr auto kPublisherStreet = "100 Example Street";
+inline constexpr auto kPublisherCity = "Ivy, ST 00000";  // short enough for the help page's box
+inline constexpr auto kPublisherPhone = "(555) 555-0142";
+
+inline constexpr auto kCreditLine = "Written by Brondel Associates";
+inline constexpr auto kLegalNotice = "Copyright (C) Brondel Associates. All rights reserved.";
+
+}  // namespace tessavue::infotext

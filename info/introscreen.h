@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/screen.h"
+
+namespace tessavue {
+
+// "Form19": what the program is for, and links to two outside learning resources.
+class IntroScreen : public Screen {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(IntroScreen)
+public:
+    explicit IntroScreen(QWidget* parent = nullptr);
+
+    // Large enough to show the whole page, which neither scrolls nor scales.
+    QSize sizeHint() const override;
+};
+
+}  // namespace tessavue

@@ -1,0 +1,22 @@
+#!/bin/sh
+# Checks that the Windows sources of the platform layer compile, with Debian's
+# mingw-w64 cross compiler (package g++-mingw-w64-x86-64). Syntax only: nothing is
+# linked, so the host's Qt headers are enough for the one source that uses Qt.
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+cxx=${CXX_MINGW:-x86_64-w64-mingw32-g++}
+qt_headers=${QT_HEADERS:-$(qtpaths6 --query QT_INSTALL_HEADERS)}
+
+if ! command -v "$cxx" >/dev/null 2>&1; then
+    echo "check-windows: $cxx not found (apt-get install g++-mingw-w64-x86-64)" >&2
+    exit 1
+fi
+
+flags="-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I$root"
+
+"$cxx" $flags "$here/sysinfo.cpp"
+"$cxx" $flags "$here/sysinfo_win.cpp"
+"$cxx" $flags -I"$qt_headers" -I"$qt_headers/QtCore" "$here/documentopener_win.cpp"
+echo "check-windows: Windows sources compile"

@@ -1,0 +1,136 @@
+#include "info/sysinfolauncher.h"
+#include "platform/sysinfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tessavue;
+
+namespace {
+// A stand-in tool that writes its own name and arguments, one a line, beside itself.
+void installTool(const QString& folder, const QString& name, bool executable)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"${0##*/}\" \"$@\" > \"" + QFile::encodeName(folder)
+                 + "/started\"\n");
+    script.close();
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (executable)
+        permissions |= QFile::ExeOwner;
+    QVERIFY(QFile::setPermissions(path, permissions));
+}
+}  // namespace
+
+class TestSysInfoDesktop : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void startSysInfo_startsTheDesktopsInstalledTool_data();
+    void startSysInfo_startsTheDesktopsInstalledTool();
+    void emptyPath_doesNotStart();
+
+private:
+    QByteArray m_path;
+    QByteArray m_desktop;
+};
+
+void TestSysInfoDesktop::initTestCase()
+{
+    m_path = qgetenv("PATH");
+    m_desktop = qgetenv("XDG_CURRENT_DESKTOP");
+}
+
+void TestSysInfoDesktop::cleanup()
+{
+    qputenv("PATH", m_path);
+    qputenv("XDG_CURRENT_DESKTOP", m_desktop);
+}
+
+void TestSysInfoDesktop::startSysInfo_startsTheDesktopsInstalledTool_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("notExecutable");
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<QStringList>("expectedRun");  // program name, then arguments
+
+    const QStringList all{QStringLiteral("hardinfo"), QStringLiteral("kinfocenter"),
+                          QStringLiteral("gnome-control-center")};
+    const QStringList gnome{QStringLiteral("gnome-control-center"),
+                            QStringLiteral("info-overview")};
+    QTest::newRow("any desktop, only hardinfo")
+        << QStringList{QStringLiteral("hardinfo")} << QStringList{} << QByteArray()
+        << QStringList{QStringLiteral("hardinfo")};
+    QTest::newRow("KDE prefers its own tool")
+        << all << QStringList{} << QByteArray("KDE") << QStringList{QStringLiteral("kinfocenter")};
+    QTest::newRow("GNOME in a desktop list opens its About panel")
+        << all << QStringList{} << QByteArray("ubuntu:GNOME") << gnome;
+    QTest::newRow("other desktop takes the first tool in order")
+        << QStringList{QStringLiteral("hardinfo"), QStringLiteral("gnome-control-center")}
+        << QStringList{} << QByteArray("XFCE") << gnome;
+    QTest::newRow("desktop's tool missing falls back")
+        << QStringList{QStringLiteral("hardinfo")} << QStringList{} << QByteArray("KDE")
+        << QStringList{QStringLiteral("hardinfo")};
+    QTest::newRow("no tool installed") << QStringList{} << QStringList{} << QByteArray("GNOME")
+                                       << QStringList{};
+    QTest::newRow("a file that cannot run is no tool")
+        << QStringList{} << QStringList{QStringLiteral("hardinfo")} << QByteArray()
+        << QStringList{};
+}
+
+void TestSysInfoDesktop::startSysInfo_startsTheDesktopsInstalledTool()
+{
+    // Without a registry the tool's path comes from the tools on PATH, the current
+    // desktop's own first; it is started detached, and without one the notice shows.
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, notExecutable);
+    QFETCH(QByteArray, desktop);
+    QFETCH(QStringList, expectedRun);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A blank in the folder's name must survive the trip through the command.
+    const QString folder = dir.filePath(QStringLiteral("system tools"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString& name : installed)
+        installTool(folder, name, true);
+    for (const QString& name : notExecutable)
+        installTool(folder, name, false);
+    qputenv("PATH", QFile::encodeName(folder));
+    qputenv("XDG_CURRENT_DESKTOP", desktop);
+
+    std::string command;
+    QCOMPARE(getKeyValue(systemTools().registry(), kHkeyLocalMachine, kSysInfoPathKey,
+                         kSysInfoPathValue, command),
+             !expectedRun.isEmpty());
+
+    int notices = 0;
+    startSysInfo(systemTools(), [&notices] { ++notices; });
+    QCOMPARE(notices, expectedRun.isEmpty() ? 1 : 0);
+    if (expectedRun.isEmpty())
+        return;
+
+    // The tool runs on its own; its record is complete once it holds every line.
+    const auto run = [marker = folder + QStringLiteral("/started")] {
+        QFile file(marker);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList();
+        return QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    QTRY_COMPARE(run(), expectedRun);
+}
+
+void TestSysInfoDesktop::emptyPath_doesNotStart()
+{
+    // A recorded path that is not text arrives empty; starting it must fail, not run
+    // something else.
+    QVERIFY(!systemTools().startProgram(std::string()));
+}
+
+QTEST_GUILESS_MAIN(TestSysInfoDesktop)
+#include "tst_sysinfo_desktop.moc"
