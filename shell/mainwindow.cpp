@@ -36,6 +36,9 @@ MainWindow::MainWindow(const StateFolder& state, QWidget* parent)
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("MDIForm1"));
     m_mdiArea->setBackground(palette().brush(QPalette::Dark));
+    // Each screen opens in its own window state: a normal one must not be maximized
+    // just because the active child is, nor turn a maximized one back to normal.
+    m_mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_mdiArea);
 
     const auto opener = [this](const char* screen) {
@@ -127,10 +130,8 @@ Screen* MainWindow::openScreen(const QString& name)
         frame->showMaximized();
         m_mdiArea->setActiveSubWindow(frame);
     } else {
-        frame->show();
-        m_mdiArea->setActiveSubWindow(frame);
-        // QMdiArea maximizes a child activated while the active one is maximized.
         frame->showNormal();
+        m_mdiArea->setActiveSubWindow(frame);
         if (content->placement() == Screen::Placement::FixedSize)
             frame->setFixedSize(frame->sizeHint());
     }

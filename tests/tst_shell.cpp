@@ -388,6 +388,9 @@ void TestShell::normalScreen_opensNormalOverMaximizedChild()
     QVERIFY(main.screen("frmWelcome")->parentWidget()->isMaximized());
     Screen* normal = main.openScreen("N");
     QVERIFY(!normal->parentWidget()->isMaximized());
+    QCOMPARE(main.mdiArea()->activeSubWindow(), normal->parentWidget());
+    // The maximized panel behind it stays as it was.
+    QVERIFY(main.screen("frmWelcome")->parentWidget()->isMaximized());
 }
 
 void TestShell::welcomePanel_showsVersionAndCannotBeClosed()
