@@ -6,12 +6,14 @@
 #include "shell/ui.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavue-projections"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.pbm")));
     tessavue::installFontSubstitutions();
     QApplication::setFont(tessavue::standardUiFont());
 
