@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace tessavue {
 
 namespace {
@@ -95,19 +97,6 @@ AgreeScreen::AgreeScreen(const QString& agreementText, QWidget* parent)
     refuse->setObjectName(QStringLiteral("Option2"));
     refuse->setGeometry(twipsRect(3480, 6720, 3255, 255));
 
-    // Kept exclusive by hand: Qt makes an auto-exclusive group a single Tab stop,
-    // and each option must be reachable with Tab.
-    const auto pairUp = [](QRadioButton* self, QRadioButton* other) {
-        self->setAutoExclusive(false);
-        connect(self, &QRadioButton::toggled, other, [other](bool on) {
-            if (on)
-                other->setChecked(false);
-        });
-        connect(self, &QRadioButton::clicked, self, [self] { self->setChecked(true); });
-    };
-    pairUp(m_accept, refuse);
-    pairUp(refuse, m_accept);
-
     auto* next = new QPushButton(QStringLiteral("Next >"), this);
     next->setObjectName(QStringLiteral("Command1"));
     next->setGeometry(twipsRect(2640, 7200, 1815, 615));
@@ -117,10 +106,7 @@ AgreeScreen::AgreeScreen(const QString& agreementText, QWidget* parent)
     cancel->setGeometry(twipsRect(4920, 7200, 1575, 615));
     cancel->setAutoDefault(false);
 
-    setTabOrder(m_text, m_accept);
-    setTabOrder(m_accept, refuse);
-    setTabOrder(refuse, next);
-    setTabOrder(next, cancel);
+    m_focusOrder = {m_text, m_accept, refuse, next, cancel};
     m_text->setFocus();
 
     connect(next, &QPushButton::clicked, this, &AgreeScreen::next);
@@ -128,6 +114,20 @@ AgreeScreen::AgreeScreen(const QString& agreementText, QWidget* parent)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+bool AgreeScreen::focusNextPrevChild(bool forward)
+{
+    // Qt makes a group of exclusive option buttons a single Tab stop; here the Tab key
+    // visits each of them, so the order is walked by hand.
+    const auto current = std::find(m_focusOrder.begin(), m_focusOrder.end(), focusWidget());
+    if (current == m_focusOrder.end())
+        return QWidget::focusNextPrevChild(forward);
+    const std::size_t count = m_focusOrder.size();
+    const std::size_t index = std::size_t(current - m_focusOrder.begin());
+    m_focusOrder[(index + (forward ? 1 : count - 1)) % count]->setFocus(
+        forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void AgreeScreen::next()

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QRadioButton;
 class QPlainTextEdit;
 
@@ -22,12 +24,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool forward) override;
 
 private:
     void next();
 
     QPlainTextEdit* m_text;
     QRadioButton* m_accept;
+    std::array<QWidget*, 5> m_focusOrder{};
     bool m_decided = false;
 };
 

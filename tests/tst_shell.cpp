@@ -183,6 +183,8 @@ void TestShell::pendingAgreement_showsLicenseWithFocusAndTabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command2"));
     accept->setChecked(true);
     refuse->setChecked(true);
     QVERIFY(!accept->isChecked());
