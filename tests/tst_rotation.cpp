@@ -5,6 +5,7 @@
 #include "shell/statefile.h"
 
 #include "childprocess.h"
+#include "testfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,20 +20,10 @@
 #include <unistd.h>
 
 using namespace tessavue;
+using testsupport::contentOf;
+using testsupport::put;
 
 namespace {
-void put(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QStringList filesIn(const QString& folder)
 {

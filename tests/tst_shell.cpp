@@ -6,6 +6,8 @@
 #include "shell/statefile.h"
 #include "shell/welcomepanel.h"
 
+#include "testfiles.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -22,6 +24,8 @@
 #include <QTest>
 
 using namespace tessavue;
+using testsupport::contentOf;
+using testsupport::put;
 
 namespace {
 int g_fakeScreensBuilt = 0;
@@ -38,19 +42,6 @@ public:
         }
     }
 };
-
-void put(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QStringList captions(const QList<QAction*>& actions)
 {

@@ -1,6 +1,7 @@
 #include "shell/statefile.h"
 
 #include "childprocess.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,20 +12,10 @@
 #include <unistd.h>
 
 using namespace tessavue;
+using testsupport::contentOf;
+using testsupport::put;
 
 namespace {
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
-}
 
 // Entries in a folder besides the ones named: temporary files a write left behind.
 QStringList strays(const QString& folder, const QStringList& expected)
