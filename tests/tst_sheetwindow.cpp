@@ -107,6 +107,26 @@ void addSheetRows()
         QTest::newRow(sheet->name.data()) << sheet;
 }
 
+// The frame with every sheet registered and its welcome panel open, as the program
+// builds it.
+struct SheetFrame {
+    SheetFrame() : state(dir.path(), {}), main(state)
+    {
+        registerSheets(main);
+        main.show();
+        main.start();
+    }
+    void choose(const QString& menuEntry)
+    {
+        for (QAction* a : main.mainMenuEntries())
+            if (a->objectName() == menuEntry)
+                a->trigger();
+    }
+    QTemporaryDir dir;
+    StateFolder state;
+    MainWindow main;
+};
+
 QString nameOf(const ExerciseSheet& sheet)
 {
     return QString::fromLatin1(sheet.name.data(), qsizetype(sheet.name.size()));
@@ -392,24 +412,16 @@ void TestSheetWindow::problemMenu_opensSheetsThatKeepTheirState()
 {
     // "Problem 1" opens Form1 maximized with its "Exit" in the menu bar; a second
     // click keeps what was revealed.
-    QTemporaryDir dir;
-    const StateFolder state(dir.path(), {});
-    MainWindow main(state);
-    registerSheets(main);
-    main.show();
-    main.start();
-    for (QAction* a : main.mainMenuEntries())
-        if (a->objectName() == "mnuproj1")
-            a->trigger();
+    SheetFrame frame;
+    MainWindow& main = frame.main;
+    frame.choose("mnuproj1");
     auto* sheet = qobject_cast<SheetWindow*>(main.screen("Form1"));
     QVERIFY(sheet);
     QVERIFY(sheet->parentWidget()->isMaximized());
     QCOMPARE(main.menuBar()->actions().size(), 1);
     QCOMPARE(main.menuBar()->actions().first()->objectName(), QString("mnuexit1"));
     sheet->button(RevealGroup::Front)->click();
-    for (QAction* a : main.mainMenuEntries())
-        if (a->objectName() == "mnuproj1")
-            a->trigger();
+    frame.choose("mnuproj1");
     QCOMPARE(main.screen("Form1"), sheet);
     QVERIFY(sheet->revealed().contains(RevealGroup::Front));
     for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6"})
@@ -419,11 +431,8 @@ void TestSheetWindow::problemMenu_opensSheetsThatKeepTheirState()
 void TestSheetWindow::twins_areSeparateSheets()
 {
     // A problem's sheet and its rotation twin reveal independently.
-    QTemporaryDir dir;
-    const StateFolder state(dir.path(), {});
-    MainWindow main(state);
-    registerSheets(main);
-    main.show();
+    SheetFrame frame;
+    MainWindow& main = frame.main;
     auto* menuSheet = qobject_cast<SheetWindow*>(main.openScreen("Form1"));
     auto* twin = qobject_cast<SheetWindow*>(main.openScreen("Form13"));
     QVERIFY(menuSheet && twin && menuSheet != twin);
@@ -436,12 +445,8 @@ void TestSheetWindow::twins_areSeparateSheets()
 void TestSheetWindow::exit_closesOnlyThatSheet_andReopensFresh()
 {
     // "Exit" closes just its sheet; reopening starts from nothing revealed.
-    QTemporaryDir dir;
-    const StateFolder state(dir.path(), {});
-    MainWindow main(state);
-    registerSheets(main);
-    main.show();
-    main.start();
+    SheetFrame frame;
+    MainWindow& main = frame.main;
     auto* one = qobject_cast<SheetWindow*>(main.openScreen("Form1"));
     auto* two = qobject_cast<SheetWindow*>(main.openScreen("Form2"));
     one->button(RevealGroup::Object)->click();
