@@ -5,7 +5,9 @@
 #include "shell/ui.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 
@@ -162,6 +164,31 @@ void SheetWindow::reveal(RevealGroup group)
         m_captions[slotOf(group)]->show();
     update(groupBounds(m_sheet, group));
     emit groupRevealed(group);
+}
+
+void SheetWindow::addContextAction(QAction* action)
+{
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(action);
+    m_contextActions.append(action);
+}
+
+void SheetWindow::addContextSeparator()
+{
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    m_contextActions.append(separator);
+}
+
+void SheetWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_contextActions.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QMenu menu(this);
+    menu.addActions(m_contextActions);
+    menu.exec(event->globalPos());
 }
 
 void SheetWindow::paintEvent(QPaintEvent*)

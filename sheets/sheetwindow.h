@@ -28,12 +28,20 @@ public:
 
     void reveal(RevealGroup group);
 
+    // Commands offered on the sheet's context menu (right button, Menu key,
+    // Shift+F10). They stay off the frame's menu bar, where the sheet's one entry is
+    // "Exit"; their shortcuts work while the focus is on the sheet.
+    void addContextAction(QAction* action);
+    void addContextSeparator();
+    const QList<QAction*>& contextActions() const { return m_contextActions; }
+
 signals:
     void groupRevealed(RevealGroup group);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     const ExerciseSheet& m_sheet;
@@ -41,6 +49,7 @@ private:
     std::array<QPushButton*, kRevealGroupCount> m_buttons{};
     std::array<QLabel*, 3> m_captions{};
     bool m_focusPlaced = false;
+    QList<QAction*> m_contextActions;
 };
 
 // The instruction text with every CR LF, lone CR and lone LF as one line break.
