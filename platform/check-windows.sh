@@ -18,5 +18,7 @@ flags="-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I$root"
 
 "$cxx" $flags "$here/sysinfo.cpp"
 "$cxx" $flags "$here/sysinfo_win.cpp"
-"$cxx" $flags -I"$qt_headers" -I"$qt_headers/QtCore" "$here/documentopener_win.cpp"
+for source in documentopener_win.cpp files_win.cpp; do
+    "$cxx" $flags -I"$qt_headers" -I"$qt_headers/QtCore" "$here/$source"
+done
 echo "check-windows: Windows sources compile"

@@ -2,8 +2,6 @@
 
 #include "shell/statefile.h"
 
-#include <QLockFile>
-
 #include <limits>
 
 namespace tessavue {
@@ -11,21 +9,17 @@ namespace tessavue {
 std::optional<qint32> parseExerciseNumber(const QString& field)
 {
     const QString text = field.trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
+    if (text.isEmpty()) return std::nullopt;
     qsizetype pos = 0;
-    if (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-'))
-        ++pos;
-    if (pos == text.size())
-        return std::nullopt;
+    if (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-')) ++pos;
+    if (pos == text.size()) return std::nullopt;
     for (qsizetype i = pos; i < text.size(); ++i) {
-        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
-            return std::nullopt;
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9')) return std::nullopt;
     }
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<qint32>::min()
-        || value > std::numeric_limits<qint32>::max())
+    if (!ok || value < std::numeric_limits<qint32>::min() ||
+        value > std::numeric_limits<qint32>::max())
         return std::nullopt;
     return qint32(value);
 }
@@ -37,28 +31,27 @@ qint64 nextExerciseNumber(qint64 read)
 
 QString rotationSheet(qint64 exercise)
 {
-    if (exercise < 1 || exercise > qint64(kRotationTable.size()))
-        return {};
+    if (exercise < 1 || exercise > qint64(kRotationTable.size())) return {};
     const std::string_view name = kRotationTable[std::size_t(exercise - 1)];
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
-RotationStep runRotationStep(const QString& statePath)
+qint64 exerciseNumberFrom(const std::optional<QString>& field)
 {
-    QLockFile lock(statePath + QLatin1String(".lock"));
-    // A lock that cannot be had in time (an unwritable folder, a hung peer) must not
-    // freeze the menu: the step then goes ahead unguarded.
-    const bool locked = lock.tryLock(2000);
-
-    const std::optional<QString> field = readStateFile(statePath);
     const std::optional<qint32> number = field ? parseExerciseNumber(*field) : std::nullopt;
-    const qint64 read = number.value_or(1);
-    const qint64 next = nextExerciseNumber(read);
-    const bool stored = writeStateFile(statePath, QString::number(next));
+    return number.value_or(1);
+}
 
-    if (locked)
-        lock.unlock();
-    return {read, next, stored, rotationSheet(read)};
+RotationStep runRotationStep(const QString& statePath, std::chrono::milliseconds wait)
+{
+    const StateUpdate update = updateStateFile(
+        statePath,
+        [](const std::optional<QString>& field) {
+            return QString::number(nextExerciseNumber(exerciseNumberFrom(field)));
+        },
+        wait);
+    const qint64 read = exerciseNumberFrom(update.before);
+    return {read, nextExerciseNumber(read), update.stored, rotationSheet(read)};
 }
 
 }  // namespace tessavue

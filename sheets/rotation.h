@@ -2,9 +2,12 @@
 // exercises.dat between runs.
 #pragma once
 
+#include "shell/statefile.h"
+
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -28,15 +31,20 @@ qint64 nextExerciseNumber(qint64 read);
 QString rotationSheet(qint64 exercise);
 
 struct RotationStep {
-    qint64 read;     // the number the step acted on
-    qint64 next;     // the number it stored
-    bool stored;     // false when the file could not be rewritten
-    QString sheet;   // the sheet to open; empty when the number names none
+    qint64 read;    // the number the step acted on
+    qint64 next;    // the number it stored
+    bool stored;    // false when the file could not be rewritten
+    QString sheet;  // the sheet to open; empty when the number names none
 };
 
+// The exercise a stored first field names: its number, or 1 when the file could not
+// be read or holds no number.
+qint64 exerciseNumberFrom(const std::optional<QString>& field);
+
 // Reads the stored number, rewrites the file with the next one and tells which
-// sheet to open. A missing or unreadable file, or one that holds no number, counts
-// as 1. Two programs stepping at once are serialized by a lock file beside it.
-RotationStep runRotationStep(const QString& statePath);
+// sheet to open. Copies of the program stepping at once take turns through the lock
+// beside the file; when the turn does not come within wait, the step is not stored.
+RotationStep runRotationStep(const QString& statePath,
+                             std::chrono::milliseconds wait = kStateLockWait);
 
 }  // namespace tessavue

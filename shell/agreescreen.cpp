@@ -1,9 +1,10 @@
 #include "shell/agreescreen.h"
 
+#include "platform/files.h"
+#include "shell/statefile.h"
 #include "shell/ui.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,17 +16,8 @@
 
 namespace tessavue {
 
-namespace {
-// The agreement is a few pages; a huge file is cut rather than read whole.
-constexpr qint64 kAgreementReadCap = 1 << 20;
-}
-
-QString readAgreementText(const QString& path)
+QString agreementText(QByteArrayView raw)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray raw = file.read(kAgreementReadCap);
     QString text;
     text.reserve(raw.size() + raw.size() / 16);
     qsizetype lineStart = 0;
@@ -36,19 +28,58 @@ QString readAgreementText(const QString& path)
     for (qsizetype i = 0; i < raw.size(); ++i) {
         if (raw[i] == '\r' || raw[i] == '\n') {
             endLine(i);
-            if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
-                ++i;
+            if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
             lineStart = i + 1;
         }
     }
-    if (lineStart < raw.size())
-        endLine(raw.size());
+    if (lineStart < raw.size()) endLine(raw.size());
     return text;
 }
 
+QString readAgreementText(const QString& path)
+{
+    const std::optional<QByteArray> raw = readRegularFile(path, kAgreementReadCap);
+    if (!raw) {
+        qCWarning(lcState) << "no agreement text:" << path << "is missing or not a regular file";
+        return {};
+    }
+    return agreementText(*raw);
+}
+
+namespace {
+
+// A paragraph is laid out whole, at a cost that grows faster than its length: one
+// line of a megabyte kept the screen from answering for half a minute. No real
+// licence has a line this long, and the box wraps far sooner, so a longer line is
+// shown in pieces, broken after a blank where there is one.
+constexpr qsizetype kLongestShownLine = 1000;
+
+// The text as the box shows it: CR LF as one line break (a lone CR would not break),
+// overlong lines in pieces.
+QString shownAgreement(const QString& agreementText)
+{
+    QString shown;
+    shown.reserve(agreementText.size());
+    for (QStringView line : QStringView(agreementText).split(u"\r\n")) {
+        while (line.size() > kLongestShownLine) {
+            qsizetype cut = line.first(kLongestShownLine).lastIndexOf(u' ') + 1;
+            if (cut <= 0) cut = kLongestShownLine;
+            shown += line.first(cut);
+            shown += u'\n';
+            line = line.sliced(cut);
+        }
+        shown += line;
+        shown += u'\n';
+    }
+    shown.chop(1);  // the split's last piece follows the final line end
+    return shown;
+}
+
+}  // namespace
+
 AgreeScreen::AgreeScreen(const QString& agreementText, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("frmAgree"));
     setWindowTitle(QStringLiteral("License"));
@@ -63,9 +94,10 @@ AgreeScreen::AgreeScreen(const QString& agreementText, QWidget* parent)
     title->setFont(sansSerifFont(12, true));
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* notice = new QLabel(
-        QString(40, QLatin1Char(' ')) + QStringLiteral("You must read the License Agreement in order to continue."),
-        this);
+    auto* notice =
+        new QLabel(QString(40, QLatin1Char(' ')) +
+                       QStringLiteral("You must read the License Agreement in order to continue."),
+                   this);
     notice->setObjectName(QStringLiteral("Label2"));
     notice->setGeometry(twipsRect(-1200, 720, 11895, 375));
     notice->setFont(sansSerifFont(9.75, true));
@@ -85,10 +117,7 @@ AgreeScreen::AgreeScreen(const QString& agreementText, QWidget* parent)
     QPalette textPalette = m_text->palette();
     textPalette.setColor(QPalette::Base, paper);
     m_text->setPalette(textPalette);
-    // A QPlainTextEdit shows CR LF as one line break; a lone CR would not break.
-    QString shown = agreementText;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    m_text->setPlainText(shown);
+    m_text->setPlainText(shownAgreement(agreementText));
 
     m_accept = new QRadioButton(QStringLiteral("I accept terms of the  License."), this);
     m_accept->setObjectName(QStringLiteral("Option1"));
@@ -121,8 +150,7 @@ bool AgreeScreen::focusNextPrevChild(bool forward)
     // Qt makes a group of exclusive option buttons a single Tab stop; here the Tab key
     // visits each of them, so the order is walked by hand.
     const auto current = std::find(m_focusOrder.begin(), m_focusOrder.end(), focusWidget());
-    if (current == m_focusOrder.end())
-        return QWidget::focusNextPrevChild(forward);
+    if (current == m_focusOrder.end()) return QWidget::focusNextPrevChild(forward);
     const std::size_t count = m_focusOrder.size();
     const std::size_t index = std::size_t(current - m_focusOrder.begin());
     m_focusOrder[(index + (forward ? 1 : count - 1)) % count]->setFocus(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QWidget>
 
 #include <array>
@@ -35,8 +36,16 @@ private:
     bool m_decided = false;
 };
 
-// Reads the agreement text: every line followed by CR LF, whatever line ends the
-// file used; an empty or missing file gives an empty text.
+// The agreement is a few pages; a larger file is cut here rather than read whole.
+inline constexpr qint64 kAgreementReadCap = 1 << 20;
+
+// The agreement text of a file's content: every line followed by CR LF, whatever
+// line ends the file used.
+QString agreementText(QByteArrayView raw);
+
+// The agreement text of the file at path, read up to kAgreementReadCap; a missing
+// file, or anything but a regular file (a FIFO is never waited on), gives an empty
+// text.
 QString readAgreementText(const QString& path);
 
 }  // namespace tessavue

@@ -40,7 +40,8 @@ void Program::accept()
 {
     // A folder that refuses the write only means the agreement shows again next
     // time; the user who just accepted still goes on.
-    writeStateFile(m_state.pathFor(QString::fromLatin1(kAgreeFile)), QStringLiteral("yes"));
+    updateStateFile(m_state.pathFor(QString::fromLatin1(kAgreeFile)),
+                    [](const std::optional<QString>&) { return QStringLiteral("yes"); });
     // The frame shows before the agreement closes, so the program never runs
     // without a window in between.
     openMainWindow();
@@ -57,8 +58,7 @@ void Program::end()
 void Program::openMainWindow()
 {
     m_main = std::make_unique<MainWindow>(m_state);
-    if (m_registerScreens)
-        m_registerScreens(*m_main);
+    if (m_registerScreens) m_registerScreens(*m_main);
     m_main->start();
     m_main->showMaximized();
     m_main->activateWindow();

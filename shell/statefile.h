@@ -3,11 +3,18 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QLoggingCategory>
 #include <QString>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace tessavue {
+
+// Failed state writes and missing files. Silent unless QT_LOGGING_RULES turns it on
+// ("tessavue.state=true"): users of the program never see a log.
+Q_DECLARE_LOGGING_CATEGORY(lcState)
 
 // The first field of a state file's content: leading spaces and tabs skipped; a
 // double-quoted field runs to the closing quote; otherwise the field ends at a comma,
@@ -18,26 +25,49 @@ QString firstField(QByteArrayView content);
 // state file is a few bytes, and a runaway file must not be loaded whole.
 inline constexpr qint64 kStateFileReadCap = 4096;
 
-// The first field of the file at path; nullopt when it is missing or cannot be read.
+// The first field of the file at path; nullopt when it is missing, cannot be read or
+// is not a regular file (a FIFO or device is never waited on).
 std::optional<QString> readStateFile(const QString& path);
 
-// Replaces the whole file with one line holding value. Either the new content is in
-// place or the old file is left untouched; false tells the caller the value was not
-// stored.
+// Replaces the whole file with one line holding value, durably: the new content is on
+// the disk, under the file's own name in its own folder, before true is returned.
+// Otherwise the old file is left untouched (or, when only the folder could not be
+// synced, the caller is told the value may not survive a power cut). A path that is
+// a symbolic link is never written through.
 bool writeStateFile(const QString& path, const QString& value);
 
-// Where a user's state files live. The program folder is the first choice; when its
-// files cannot be replaced (a system-wide install, a read-only mount) that user's own
-// data folder takes over, seeded once from the program folder's copy.
+// How long a state update waits for another copy of the program to finish its own.
+inline constexpr std::chrono::milliseconds kStateLockWait{5000};
+
+struct StateUpdate {
+    std::optional<QString> before;  // the first field found, as readStateFile gives it
+    bool stored = false;            // false: the new value was not written
+};
+
+// Reads the file and replaces its value with next(before) while holding the lock
+// beside it (path + ".lock"), so copies of the program running at once take turns and
+// lose no update. When the lock cannot be had within wait, nothing is written and
+// before is read unguarded. After a successful write, temporaries that an
+// interrupted earlier write left beside the file are removed.
+StateUpdate updateStateFile(const QString& path,
+                            const std::function<QString(const std::optional<QString>&)>& next,
+                            std::chrono::milliseconds wait = kStateLockWait);
+
+// Where a user's state files live. The program folder is the first choice, but only
+// while it is trusted for writing: a folder this user may write and no other user
+// may write into, where the state file is a regular writable file (or missing) and
+// not a symbolic link. Otherwise (a system-wide install, a read-only mount, a shared
+// folder, a planted link) the user's own data folder takes over; it is created when
+// first needed and seeded with the program folder's value (the first field only).
+// Reading through a link in the program folder is harmless and stays allowed.
 class StateFolder {
 public:
+    // An empty userFolder keeps every path in the program folder.
     StateFolder(QString programFolder, QString userFolder);
 
     QString programFolder() const { return m_programFolder; }
-    QString userFolder() const { return m_userFolder; }
 
-    // The path to read and write fileName at. May copy the program folder's file
-    // into the user folder the first time the program folder turns out unwritable.
+    // The path to read and write fileName at.
     QString pathFor(const QString& fileName) const;
 
 private:

@@ -13,8 +13,9 @@
 namespace testsupport {
 
 struct ChildLimits {
-    long maxFileSize = -1;  // RLIMIT_FSIZE in bytes; -1 leaves it alone
+    long maxFileSize = -1;      // RLIMIT_FSIZE in bytes; -1 leaves it alone
     bool unprivileged = false;  // drop root to 'nobody' so that permissions bite
+    unsigned hangLimit = 0;     // seconds before a hanging child is ended; 0: none
 };
 
 inline constexpr uid_t kNobody = 65534;
@@ -24,22 +25,21 @@ inline int runInChild(const ChildLimits& limits, const std::function<int()>& bod
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        // SIGXFSZ stays at its default, as in the program: the code under test has to
+        // survive a write past the limit on its own.
         if (limits.maxFileSize >= 0) {
-            // Writes past the limit must fail with EFBIG rather than kill the child.
-            std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{rlim_t(limits.maxFileSize), rlim_t(limits.maxFileSize)};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                _exit(100);
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(100);
         }
         if (limits.unprivileged && geteuid() == 0) {
-            if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
-                _exit(101);
+            if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(101);
         }
+        if (limits.hangLimit > 0)
+            alarm(limits.hangLimit);  // a hang ends the child, which reads as a failure
         _exit(body());
     }
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
 }
 

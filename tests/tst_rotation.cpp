@@ -4,6 +4,8 @@
 #include "shell/screen.h"
 #include "shell/statefile.h"
 
+#include "platform/files.h"
+
 #include "childprocess.h"
 #include "testfiles.h"
 
@@ -40,15 +42,13 @@ struct Frame {
     void clickRotation()
     {
         for (QAction* a : main.mainMenuEntries())
-            if (a->objectName() == "xrand")
-                a->trigger();
+            if (a->objectName() == "xrand") a->trigger();
     }
     QStringList openSheets() const
     {
         QStringList names;
         for (QMdiSubWindow* w : main.mdiArea()->subWindowList())
-            if (w->isVisible())
-                names << w->widget()->objectName();
+            if (w->isVisible()) names << w->widget()->objectName();
         return names;
     }
     StateFolder state;
@@ -69,7 +69,14 @@ private slots:
     void openSheet_isKeptButFileStillAdvances();
     void unwritableFile_stillOpensAndKeepsOldValue();
     void fileSizeLimit_stillOpensAndKeepsOldValue();
-    void twoProcesses_loseNoStep();
+    void processes_loseNoStep_data();
+    void processes_loseNoStep();
+    void slowPeer_isWaitedFor();
+    void lockNeverFree_stepNotStored();
+    void oddLockPath_neverHangs_data();
+    void oddLockPath_neverHangs();
+    void leftovers_areClearedByTheNextStep_data();
+    void leftovers_areClearedByTheNextStep();
 };
 
 void TestRotation::cleanup()
@@ -107,8 +114,8 @@ void TestRotation::step_opensReadValueAndStoresNext_data()
     QTest::newRow("too large") << QByteArray("99999999999999999999999") << "Form13"
                                << QByteArray("2");
     QTest::newRow("just past int") << QByteArray("2147483648") << "Form13" << QByteArray("2");
-    QTest::newRow("garbage bytes") << QByteArray("\xff\xfe\x00\x01", 4) << "Form13"
-                                   << QByteArray("2");
+    QTest::newRow("garbage bytes")
+        << QByteArray("\xff\xfe\x00\x01", 4) << "Form13" << QByteArray("2");
 }
 
 void TestRotation::step_opensReadValueAndStoresNext()
@@ -130,8 +137,7 @@ void TestRotation::step_opensReadValueAndStoresNext()
 void TestRotation::twelveClicks_visitEverySheetOnceAndComeBack_data()
 {
     QTest::addColumn<int>("start");
-    for (int start = 1; start <= 12; ++start)
-        QTest::newRow(QByteArray::number(start)) << start;
+    for (int start = 1; start <= 12; ++start) QTest::newRow(QByteArray::number(start)) << start;
 }
 
 void TestRotation::twelveClicks_visitEverySheetOnceAndComeBack()
@@ -150,8 +156,7 @@ void TestRotation::twelveClicks_visitEverySheetOnceAndComeBack()
         frame.main.closeScreen(open.first());
     }
     QStringList expected;
-    for (int i = 0; i < 12; ++i)
-        expected << rotationSheet((start - 1 + i) % 12 + 1);
+    for (int i = 0; i < 12; ++i) expected << rotationSheet((start - 1 + i) % 12 + 1);
     QCOMPARE(visited, expected);
     QCOMPARE(QSet<QString>(visited.begin(), visited.end()).size(), 12);
     QCOMPARE(readStateFile(dir.filePath("exercises.dat")),
@@ -193,9 +198,9 @@ void TestRotation::unwritableFile_stillOpensAndKeepsOldValue()
 {
     // A rewrite that fails still opens the exercise and leaves the stored value whole.
     QTemporaryDir dir;
-    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                  | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                  | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther));
     const QString folder = dir.filePath("program");
     QVERIFY(QDir().mkpath(folder));
     put(folder + "/exercises.dat", "3\r\n");
@@ -225,31 +230,162 @@ void TestRotation::fileSizeLimit_stillOpensAndKeepsOldValue()
     QCOMPARE(filesIn(dir.path()), QStringList{"exercises.dat"});
 }
 
-void TestRotation::twoProcesses_loseNoStep()
+void TestRotation::processes_loseNoStep_data()
 {
-    // Two copies of the program stepping at once each get a step of their own.
+    QTest::addColumn<int>("processes");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("two copies") << 2 << 60;
+    QTest::newRow("sixteen copies") << 16 << 100;
+}
+
+void TestRotation::processes_loseNoStep()
+{
+    // Copies of the program stepping at once each get a step of their own.
+    QFETCH(int, processes);
+    QFETCH(int, steps);
     QTemporaryDir dir;
     const QString path = dir.filePath("exercises.dat");
     put(path, "1\r\n");
-    constexpr int kSteps = 60;
     const auto stepper = [&] {
-        for (int i = 0; i < kSteps; ++i)
-            if (!runRotationStep(path).stored)
-                return 1;
+        for (int i = 0; i < steps; ++i)
+            if (!runRotationStep(path).stored) return 1;
         return 0;
     };
-    const pid_t other = fork();
-    if (other == 0)
-        _exit(stepper());
+    QList<pid_t> others;
+    for (int i = 1; i < processes; ++i) {
+        const pid_t other = fork();
+        if (other == 0) _exit(stepper());
+        others << other;
+    }
     const int mine = stepper();
-    int status = 0;
-    QCOMPARE(waitpid(other, &status, 0), other);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
+    for (pid_t other : others) {
+        int status = 0;
+        QCOMPARE(waitpid(other, &status, 0), other);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
     QCOMPARE(mine, 0);
-    // 120 steps from 1 go ten times round the cycle.
-    QCOMPARE(readStateFile(path), std::optional<QString>("1"));
+    const qint64 total = qint64(processes) * steps;
+    QCOMPARE(readStateFile(path), std::optional<QString>(QString::number(total % 12 + 1)));
     QCOMPARE(filesIn(dir.path()), QStringList{"exercises.dat"});
+}
+
+namespace {
+// A second copy of the program that takes the lock, says so through a pipe, and keeps
+// it for holdMs before its own step completes.
+pid_t startSlowPeer(const QString& path, int holdMs)
+{
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t peer = fork();
+    if (peer == 0) {
+        close(ready[0]);
+        const StateUpdate update = updateStateFile(path, [&](const std::optional<QString>& field) {
+            const char byte = 1;
+            if (write(ready[1], &byte, 1) != 1) _exit(3);
+            usleep(useconds_t(holdMs) * 1000);
+            return QString::number(nextExerciseNumber(exerciseNumberFrom(field)));
+        });
+        _exit(update.stored ? 0 : 1);
+    }
+    close(ready[1]);
+    char byte = 0;
+    const bool started = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    return started ? peer : -1;
+}
+}  // namespace
+
+void TestRotation::slowPeer_isWaitedFor()
+{
+    // A peer that keeps the lock longer than a moment is waited for, not overtaken:
+    // both steps count.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("exercises.dat");
+    put(path, "3\r\n");
+    const pid_t peer = startSlowPeer(path, 2500);
+    QVERIFY(peer > 0);
+    const RotationStep step = runRotationStep(path);
+    int status = 0;
+    QCOMPARE(waitpid(peer, &status, 0), peer);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(step.stored);
+    QCOMPARE(step.read, 4);
+    QCOMPARE(readStateFile(path), std::optional<QString>("5"));
+}
+
+void TestRotation::lockNeverFree_stepNotStored()
+{
+    // When the turn does not come, the step says it was not stored, writes nothing,
+    // and still names the sheet for the value it read.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("exercises.dat");
+    put(path, "3\r\n");
+    const FileLock held(path + ".lock", std::chrono::milliseconds(0));
+    QVERIFY(held.isLocked());
+    const int result = testsupport::runInChild({.hangLimit = 10}, [&] {
+        const RotationStep step = runRotationStep(path, std::chrono::milliseconds(300));
+        return !step.stored && step.sheet == "Form15" ? 0 : 1;
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(contentOf(path), QByteArray("3\r\n"));
+}
+
+void TestRotation::oddLockPath_neverHangs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("link to the zero device") << "zero";
+    QTest::newRow("directory") << "directory";
+}
+
+void TestRotation::oddLockPath_neverHangs()
+{
+    // Something other than a plain file where the lock belongs cannot guard the step;
+    // the step then reports itself not stored at once instead of freezing the menu.
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("exercises.dat");
+    const QByteArray lock = QFile::encodeName(path + ".lock");
+    put(path, "3\r\n");
+    if (kind == "fifo")
+        QVERIFY(mkfifo(lock.constData(), 0600) == 0);
+    else if (kind == "zero")
+        QVERIFY(symlink("/dev/zero", lock.constData()) == 0);
+    else
+        QVERIFY(mkdir(lock.constData(), 0700) == 0);
+    const int result = testsupport::runInChild({.hangLimit = 10}, [&] {
+        const RotationStep step = runRotationStep(path);
+        return !step.stored && step.sheet == "Form15" ? 0 : 1;
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(contentOf(path), QByteArray("3\r\n"));
+}
+
+void TestRotation::leftovers_areClearedByTheNextStep_data()
+{
+    QTest::addColumn<QString>("leftover");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty lock") << "exercises.dat.lock" << QByteArray();
+    QTest::newRow("lock of a killed holder") << "exercises.dat.lock" << QByteArray("99999\n");
+    QTest::newRow("temporary of a cut-off write") << "exercises.dat.k3Xq9Z" << QByteArray("9\r\n");
+}
+
+void TestRotation::leftovers_areClearedByTheNextStep()
+{
+    // What an interrupted step leaves beside the state file neither stalls the next
+    // step nor stays for good; files that are not the program's own are kept.
+    QFETCH(QString, leftover);
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("exercises.dat");
+    put(path, "3\r\n");
+    put(dir.filePath(leftover), content);
+    put(dir.filePath("exercises.dat.old"), "2\r\n");
+    const RotationStep step = runRotationStep(path, std::chrono::milliseconds(500));
+    QVERIFY(step.stored);
+    QCOMPARE(readStateFile(path), std::optional<QString>("4"));
+    QCOMPARE(filesIn(dir.path()), (QStringList{"exercises.dat", "exercises.dat.old"}));
 }
 
 QTEST_MAIN(TestRotation)

@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace tessavue;
 using testsupport::contentOf;
@@ -76,6 +78,8 @@ private slots:
     void activeChildMenu_replacesMainMenu();
     void normalScreen_opensNormalOverMaximizedChild();
     void welcomePanel_showsVersionAndCannotBeClosed();
+    void longLines_areLaidOutInPieces_data();
+    void longLines_areLaidOutInPieces();
 
 private:
     QTemporaryDir m_program;
@@ -405,6 +409,32 @@ void TestShell::welcomePanel_showsVersionAndCannotBeClosed()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowSystemMenuHint));
     QVERIFY(welcome->menuEntries().isEmpty());
+}
+
+void TestShell::longLines_areLaidOutInPieces_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("words") << QByteArray("licence ").repeated(kAgreementReadCap / 8);
+    QTest::newRow("no blank at all") << QByteArray(kAgreementReadCap, 'x');
+}
+
+void TestShell::longLines_areLaidOutInPieces()
+{
+    // A licence of one enormous line is shown in pieces short enough to lay out at
+    // once; nothing of the text is lost, and the breaks fall after blanks where
+    // there are any.
+    QFETCH(QByteArray, line);
+    AgreeScreen agree(agreementText(line));
+    const QTextDocument* document = agree.findChild<QPlainTextEdit*>("Text1")->document();
+    QVERIFY(document->blockCount() > 1);
+    QString joined;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QVERIFY(block.length() <= 1001);
+        if (line.contains(' ') && block.next().isValid())
+            QVERIFY(block.text().endsWith(' '));
+        joined += block.text();
+    }
+    QCOMPARE(joined, QString::fromLatin1(line));
 }
 
 QTEST_MAIN(TestShell)

@@ -3,8 +3,13 @@
 #include "childprocess.h"
 #include "testfiles.h"
 
+#include "shell/agreescreen.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,8 +26,7 @@ namespace {
 QStringList strays(const QString& folder, const QStringList& expected)
 {
     QStringList found = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : expected)
-        found.removeAll(name);
+    for (const QString& name : expected) found.removeAll(name);
     return found;
 }
 }  // namespace
@@ -41,6 +45,18 @@ private slots:
     void writeBeyondFileSizeLimit_failsAndKeepsOldFile();
     void programFolderWritable_isUsed();
     void programFolderReadOnly_fallsBackToSeededUserCopy();
+    void write_neverFollowsALink();
+    void pathFor_trustsOnlyAPrivateProgramFolder_data();
+    void pathFor_trustsOnlyAPrivateProgramFolder();
+    void userFolder_isCreatedEvenWithNothingToSeed_data();
+    void userFolder_isCreatedEvenWithNothingToSeed();
+    void seed_copiesTheValueNotTheFile_data();
+    void seed_copiesTheValueNotTheFile();
+    void oddFiles_readAsNothingWithoutWaiting_data();
+    void oddFiles_readAsNothingWithoutWaiting();
+    void failedSync_isAFailedWrite_data();
+    void failedSync_isAFailedWrite();
+    void failedWrite_isLoggedOnlyWhenAsked();
 };
 
 void TestStateFile::firstField_followsTheReadingRule_data()
@@ -145,9 +161,8 @@ void TestStateFile::writeBeyondFileSizeLimit_failsAndKeepsOldFile()
     const QString path = dir.filePath("exercises.dat");
     put(path, "7\r\n");
     for (long limit : {0L, 2L}) {
-        const int result = testsupport::runInChild({.maxFileSize = limit}, [&] {
-            return writeStateFile(path, "12") ? 1 : 0;
-        });
+        const int result = testsupport::runInChild(
+            {.maxFileSize = limit}, [&] { return writeStateFile(path, "12") ? 1 : 0; });
         QCOMPARE(result, 0);
         QCOMPARE(contentOf(path), QByteArray("7\r\n"));
         QCOMPARE(strays(dir.path(), {"exercises.dat"}), QStringList());
@@ -172,8 +187,8 @@ void TestStateFile::programFolderReadOnly_fallsBackToSeededUserCopy()
     // An install the user may not write keeps that user's state in their own folder,
     // seeded from the program folder once and read from there afterwards.
     QTemporaryDir root;
-    QVERIFY(QFile::setPermissions(root.path(), QFile::permissions(root.path())
-                                                    | QFileDevice::ExeOther | QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(root.path(), QFile::permissions(root.path()) |
+                                                   QFileDevice::ExeOther | QFileDevice::ReadOther));
     const QString program = root.filePath("program");
     const QString user = root.filePath("user");
     QVERIFY(QDir().mkpath(program));
@@ -182,26 +197,219 @@ void TestStateFile::programFolderReadOnly_fallsBackToSeededUserCopy()
     QVERIFY(chmod(QFile::encodeName(program + "/exercises.dat").constData(), 0444) == 0);
     QVERIFY(chmod(QFile::encodeName(program).constData(), 0555) == 0);
     QVERIFY(chown(QFile::encodeName(user).constData(), testsupport::kNobody,
-                  testsupport::kNobody) == 0 || geteuid() != 0);
+                  testsupport::kNobody) == 0 ||
+            geteuid() != 0);
 
     const int result = testsupport::runInChild({.unprivileged = true}, [&] {
         const StateFolder state(program, user + "/data");
         const QString path = state.pathFor("exercises.dat");
-        if (path != user + "/data/exercises.dat")
-            return 2;
-        if (readStateFile(path) != std::optional<QString>("5"))
-            return 3;
-        if (!writeStateFile(path, "6"))
-            return 4;
+        if (path != user + "/data/exercises.dat") return 2;
+        if (readStateFile(path) != std::optional<QString>("5")) return 3;
+        if (!writeStateFile(path, "6")) return 4;
         // A second start reads the user's copy, not the program folder's again.
-        if (readStateFile(StateFolder(program, user + "/data").pathFor("exercises.dat"))
-            != std::optional<QString>("6"))
+        if (readStateFile(StateFolder(program, user + "/data").pathFor("exercises.dat")) !=
+            std::optional<QString>("6"))
             return 5;
         return 0;
     });
     chmod(QFile::encodeName(program).constData(), 0755);
     QCOMPARE(result, 0);
     QCOMPARE(contentOf(program + "/exercises.dat"), QByteArray("5\r\n"));
+}
+
+void TestStateFile::write_neverFollowsALink()
+{
+    // A link planted as the state file must not turn a write into the destruction of
+    // its target, wherever that lies.
+    QTemporaryDir dir, elsewhere;
+    const QString victim = elsewhere.filePath("precious.txt");
+    put(victim, "keep me\n");
+    const QString path = dir.filePath("exercises.dat");
+    QVERIFY(QFile::link(victim, path));
+    QVERIFY(!writeStateFile(path, "2"));
+    QCOMPARE(contentOf(victim), QByteArray("keep me\n"));
+    QVERIFY(QFileInfo(path).isSymLink());
+}
+
+namespace {
+enum class Entry { Regular, Missing, LinkOut };
+}
+
+void TestStateFile::pathFor_trustsOnlyAPrivateProgramFolder_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("programFolderUsed");
+    QTest::newRow("private folder") << 0700 << int(Entry::Regular) << true;
+    QTest::newRow("private folder, no file yet") << 0700 << int(Entry::Missing) << true;
+    QTest::newRow("folder anyone may write") << 0777 << int(Entry::Regular) << false;
+    QTest::newRow("sticky shared folder") << 01777 << int(Entry::Regular) << false;
+    QTest::newRow("state file is a link") << 0700 << int(Entry::LinkOut) << false;
+}
+
+void TestStateFile::pathFor_trustsOnlyAPrivateProgramFolder()
+{
+    // State is written into the program folder only where nobody else can plant a
+    // link or swap the file; anywhere else the user's own folder takes the writes,
+    // and the file a link points at stays as it was.
+    QFETCH(int, folderMode);
+    QFETCH(int, entry);
+    QFETCH(bool, programFolderUsed);
+    QTemporaryDir program, user, elsewhere;
+    const QString victim = elsewhere.filePath("precious.txt");
+    put(victim, "7\r\n");
+    const QString programPath = program.filePath("exercises.dat");
+    if (Entry(entry) == Entry::Regular)
+        put(programPath, "7\r\n");
+    else if (Entry(entry) == Entry::LinkOut)
+        QVERIFY(QFile::link(victim, programPath));
+    QVERIFY(chmod(QFile::encodeName(program.path()).constData(), mode_t(folderMode)) == 0);
+
+    const StateFolder state(program.path(), user.filePath("data"));
+    const QString path = state.pathFor("exercises.dat");
+    QCOMPARE(path, programFolderUsed ? programPath : user.filePath("data/exercises.dat"));
+    QVERIFY(writeStateFile(path, "8"));
+    QCOMPARE(readStateFile(path), std::optional<QString>("8"));
+    QCOMPARE(contentOf(victim), QByteArray("7\r\n"));
+    chmod(QFile::encodeName(program.path()).constData(), 0700);
+}
+
+void TestStateFile::userFolder_isCreatedEvenWithNothingToSeed_data()
+{
+    QTest::addColumn<QString>("programLayout");
+    QTest::newRow("program folder gone") << "gone";
+    QTest::newRow("directory in the file's place") << "directory";
+}
+
+void TestStateFile::userFolder_isCreatedEvenWithNothingToSeed()
+{
+    // With nothing to copy from the program folder, the user's folder must still be
+    // there for the first write, or the rotation sticks and an acceptance is lost.
+    QFETCH(QString, programLayout);
+    QTemporaryDir root;
+    const QString program = root.filePath("program");
+    if (programLayout == "directory") QVERIFY(QDir().mkpath(program + "/agree.dat"));
+    const StateFolder state(program, root.filePath("user/data"));
+    const QString path = state.pathFor("agree.dat");
+    QCOMPARE(path, root.filePath("user/data/agree.dat"));
+    QVERIFY(writeStateFile(path, "yes"));
+    QCOMPARE(readStateFile(state.pathFor("agree.dat")), std::optional<QString>("yes"));
+}
+
+void TestStateFile::seed_copiesTheValueNotTheFile_data()
+{
+    QTest::addColumn<QByteArray>("programContent");
+    QTest::addColumn<QByteArray>("seeded");
+    QTest::newRow("value with a huge tail")
+        << QByteArray("5\r\n") + QByteArray(8 << 20, 'x') << QByteArray("5\r\n");
+    QTest::newRow("quoted value keeps its blanks")
+        << QByteArray("\" no\",tail\r\n") << QByteArray("\" no\"\r\n");
+    QTest::newRow("no") << QByteArray("no") << QByteArray("no\r\n");
+}
+
+void TestStateFile::seed_copiesTheValueNotTheFile()
+{
+    // The user's copy starts from the program folder's first field, which reads back
+    // the same; whatever follows it is not copied.
+    QFETCH(QByteArray, programContent);
+    QFETCH(QByteArray, seeded);
+    QTemporaryDir program, user;
+    put(program.filePath("agree.dat"), programContent);
+    QVERIFY(chmod(QFile::encodeName(program.path()).constData(), 0777) == 0);
+    const StateFolder state(program.path(), user.filePath("data"));
+    const QString path = state.pathFor("agree.dat");
+    QCOMPARE(path, user.filePath("data/agree.dat"));
+    QCOMPARE(contentOf(path), seeded);
+    QCOMPARE(readStateFile(path), readStateFile(program.filePath("agree.dat")));
+    chmod(QFile::encodeName(program.path()).constData(), 0700);
+}
+
+void TestStateFile::oddFiles_readAsNothingWithoutWaiting_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("licence");
+    for (const char* kind : {"fifo", "zero device"}) {
+        QTest::addRow("%s as a state file", kind) << QString(kind) << false;
+        QTest::addRow("%s as the licence", kind) << QString(kind) << true;
+    }
+}
+
+void TestStateFile::oddFiles_readAsNothingWithoutWaiting()
+{
+    // A FIFO nobody writes to, or an endless device, in a file's place reads as a
+    // missing file at once instead of stalling the program.
+    QFETCH(QString, kind);
+    QFETCH(bool, licence);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("odd");
+    if (kind == "fifo")
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else
+        QVERIFY(QFile::link("/dev/zero", path));
+    const int result = testsupport::runInChild({.hangLimit = 10}, [&] {
+        if (licence) return readAgreementText(path).isEmpty() ? 0 : 1;
+        return readStateFile(path) ? 1 : 0;
+    });
+    QCOMPARE(result, 0);
+}
+
+void TestStateFile::failedSync_isAFailedWrite_data()
+{
+    QTest::addColumn<QString>("injected");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("nothing injected") << QString() << 0 << QByteArray("12\r\n");
+    QTest::newRow("file data not synced") << "fdatasync" << 1 << QByteArray("7\r\n");
+    QTest::newRow("folder not synced") << "fsync" << 1 << QByteArray("12\r\n");
+}
+
+void TestStateFile::failedSync_isAFailedWrite()
+{
+    // A write the disk did not confirm is reported as not stored; when the file's own
+    // data failed, the old value stays in place.
+    QFETCH(QString, injected);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, kept);
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty()) QSKIP("strace is not installed");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("exercises.dat");
+    put(path, "7\r\n");
+    QStringList arguments{"-f", "-qq", "-o", "/dev/null"};
+    if (!injected.isEmpty())
+        arguments << "-e"
+                  << "inject=" + injected + ":error=EIO";
+    arguments << STATEWRITE << path << "12";
+    QProcess process;
+    process.start(strace, arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), exitCode);
+    QCOMPARE(contentOf(path), kept);
+    QCOMPARE(strays(dir.path(), {"exercises.dat"}), QStringList());
+}
+
+void TestStateFile::failedWrite_isLoggedOnlyWhenAsked()
+{
+    // A failed write leaves a trace for a developer who turns the category on, and
+    // nothing at all otherwise.
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            messages << QString::fromLatin1(context.category) + ": " + message;
+        });
+    QTemporaryDir dir;
+    const QString path = dir.filePath("gone/agree.dat");
+    QVERIFY(!writeStateFile(path, "yes"));
+    const QStringList silent = messages;
+    QLoggingCategory::setFilterRules("tessavue.state=true");
+    QVERIFY(!writeStateFile(path, "yes"));
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    QCOMPARE(silent, QStringList());
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().startsWith("tessavue.state: ") && messages.first().contains(path),
+             qPrintable(messages.first()));
 }
 
 QTEST_GUILESS_MAIN(TestStateFile)
