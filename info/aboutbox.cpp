@@ -44,11 +44,11 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& caption
 }
 }  // namespace
 
-AboutBox::AboutBox(MainWindow& window, const SystemTools& tools,
-                   UnavailableNotice showUnavailable, QWidget* parent)
+AboutBox::AboutBox(MainWindow& window, ToolStarter startTool, UnavailableNotice showUnavailable,
+                   QWidget* parent)
     : Screen(QStringLiteral("frmAbout"), parent),
       m_window(window),
-      m_tools(tools),
+      m_startTool(std::move(startTool)),
       m_showUnavailable(std::move(showUnavailable))
 {
     setPlacement(Placement::FixedSize);
@@ -92,7 +92,7 @@ AboutBox::AboutBox(MainWindow& window, const SystemTools& tools,
     QPushButton* sysInfo = addButton(this, "cmdSysInfo", QStringLiteral("&System Info..."),
                                      twipsRect(4260, 3315, 1452, 345));
     connect(sysInfo, &QPushButton::clicked, this, [this] {
-        startSysInfo(m_tools, [this] { m_showUnavailable(this); });
+        startSysInfo(m_startTool, [this] { m_showUnavailable(this); });
     });
     setTabOrder(m_ok, sysInfo);
 }

@@ -9,7 +9,6 @@ class QPushButton;
 namespace tessavue {
 
 class MainWindow;
-class SystemTools;
 
 // "frmAbout": title, version and publisher, and a way to the system information tool.
 // It stands in for the welcome panel while it is open.
@@ -20,7 +19,10 @@ public:
     // Tells the user that no system information tool could be started.
     using UnavailableNotice = std::function<void(QWidget* parent)>;
 
-    AboutBox(MainWindow& window, const SystemTools& tools, UnavailableNotice showUnavailable,
+    // Starts the system information tool; false when none could be started.
+    using ToolStarter = std::function<bool()>;
+
+    AboutBox(MainWindow& window, ToolStarter startTool, UnavailableNotice showUnavailable,
              QWidget* parent = nullptr);
 
     QPushButton* okButton() const { return m_ok; }
@@ -35,7 +37,7 @@ private:
     void dismiss();
 
     MainWindow& m_window;
-    const SystemTools& m_tools;
+    ToolStarter m_startTool;
     UnavailableNotice m_showUnavailable;
     QPushButton* m_ok;
     bool m_focusPlaced = false;

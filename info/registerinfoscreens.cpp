@@ -14,7 +14,7 @@ void registerInfoScreens(MainWindow& window)
     window.registerScreen(QStringLiteral("Form19"), [] { return new IntroScreen; });
     window.registerScreen(QStringLiteral("frmHelp1"), [] { return new HelpScreen; });
     window.registerScreen(QStringLiteral("frmAbout"), [&window] {
-        return new AboutBox(window, systemTools(), showSysInfoUnavailable);
+        return new AboutBox(window, startSystemInformation, showSysInfoUnavailable);
     });
 }
 

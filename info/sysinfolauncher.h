@@ -9,12 +9,9 @@ class QWidget;
 
 namespace tessavue {
 
-class SystemTools;
-
-// Starts the tool from the first place the platform records it: its full path, or
-// else the shared-tools folder when that holds it. When neither leads to a started
-// program, showUnavailable tells the user so.
-void startSysInfo(const SystemTools& tools, const std::function<void()>& showUnavailable);
+// Starts the platform's system information tool with start; when that reports no
+// started program, showUnavailable tells the user so.
+void startSysInfo(const std::function<bool()>& start, const std::function<void()>& showUnavailable);
 
 // The message that the tool cannot be started, with its single OK, ready to show.
 std::unique_ptr<QMessageBox> sysInfoUnavailableBox(QWidget* parent);

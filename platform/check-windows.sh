@@ -16,7 +16,7 @@ fi
 
 flags="-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I$root"
 
-"$cxx" $flags "$here/sysinfo.cpp"
+"$cxx" $flags "$here/sysinfo_registry.cpp"
 "$cxx" $flags "$here/sysinfo_win.cpp"
 for source in documentopener_win.cpp files_win.cpp; do
     "$cxx" $flags -I"$qt_headers" -I"$qt_headers/QtCore" "$here/$source"

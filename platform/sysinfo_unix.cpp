@@ -1,9 +1,7 @@
 // Desktops without a registry still have system information tools, only under other
-// names. A small stand-in registry answers the lookup of the tool's path with the
-// command of the first such tool installed, so the caller's search runs unchanged.
+// names: the current desktop's own comes first, then the others in a fixed order.
 #include "platform/sysinfo.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -29,24 +27,7 @@ constexpr Tool kTools[] = {
     {"hardinfo", "", ""},
 };
 
-QString fromLocal(const std::string& text)
-{
-    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
-}
-
-// One word of a command as QProcess::splitCommand reads it back.
-QString quoted(QString word)
-{
-    if (!word.contains(QLatin1Char(' ')) && !word.contains(QLatin1Char('"')))
-        return word;
-    word.replace(QLatin1String("\""), QLatin1String("\"\"\""));
-    return QLatin1Char('"') + word + QLatin1Char('"');
-}
-
-// The command that starts the first installed tool, the current desktop's own first;
-// empty when none is installed. Looked up afresh each time, so a tool installed while
-// the program runs is found.
-QString findToolCommand()
+std::vector<const Tool*> toolsInOrder()
 {
     const QStringList desktops =
         qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
@@ -56,81 +37,26 @@ QString findToolCommand()
             order.push_back(&tool);
     }
     for (const Tool& tool : kTools) {
-        if (std::find(order.begin(), order.end(), &tool) == order.end())
-            order.push_back(&tool);
+        if (std::find(order.begin(), order.end(), &tool) == order.end()) order.push_back(&tool);
     }
-
-    for (const Tool* tool : order) {
-        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(tool->program));
-        if (path.isEmpty())
-            continue;
-        QString command = quoted(path);
-        if (*tool->argument)
-            command += QLatin1Char(' ') + QString::fromLatin1(tool->argument);
-        return command;
-    }
-    return {};
+    return order;
 }
-
-class ToolKey final : public RegistryKey {
-public:
-    explicit ToolKey(std::string command) : m_command(std::move(command)) {}
-
-    std::optional<RegistryValue> queryValue(const std::string& valueName) const override
-    {
-        if (valueName != kSysInfoPathValue)
-            return std::nullopt;
-        return RegistryValue{kRegistryText, m_command};
-    }
-
-private:
-    std::string m_command;
-};
-
-// Only the tool's path is known here; the shared-tools folder, which would hold a
-// Windows program, never exists.
-class ToolRegistry final : public Registry {
-public:
-    std::unique_ptr<RegistryKey> openKey(std::uint32_t root,
-                                         const std::string& keyName) const override
-    {
-        if (root != kHkeyLocalMachine || keyName != kSysInfoPathKey)
-            return nullptr;
-        const QString command = findToolCommand();
-        if (command.isEmpty())
-            return nullptr;
-        return std::make_unique<ToolKey>(command.toLocal8Bit().toStdString());
-    }
-};
-
-class DesktopTools final : public SystemTools {
-public:
-    const Registry& registry() const override { return m_registry; }
-
-    bool fileExists(const std::string& path) const override
-    {
-        return QFileInfo(fromLocal(path)).isFile();
-    }
-
-    bool startProgram(const std::string& path) const override
-    {
-        // The path may carry the tool's argument, so it is read as a command.
-        const QStringList words = QProcess::splitCommand(fromLocal(path));
-        if (words.isEmpty())
-            return false;
-        return QProcess::startDetached(words.first(), words.mid(1));
-    }
-
-private:
-    ToolRegistry m_registry;
-};
 
 }  // namespace
 
-const SystemTools& systemTools()
+bool startSystemInformation()
 {
-    static const DesktopTools tools;
-    return tools;
+    // Looked up afresh each time, so a tool installed while the program runs is found.
+    // The tool starts by its full path with its arguments as a list: no command text
+    // is ever split, whatever characters the folders on PATH hold.
+    for (const Tool* tool : toolsInOrder()) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(tool->program));
+        if (path.isEmpty()) continue;
+        QStringList arguments;
+        if (*tool->argument) arguments << QString::fromLatin1(tool->argument);
+        return QProcess::startDetached(path, arguments);
+    }
+    return false;
 }
 
 }  // namespace tessavue

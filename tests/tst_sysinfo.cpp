@@ -1,6 +1,6 @@
 #include "info/aboutbox.h"
 #include "info/sysinfolauncher.h"
-#include "platform/sysinfo.h"
+#include "platform/sysinfo_registry.h"
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
 #include "shell/statefile.h"
@@ -10,91 +10,28 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <map>
-#include <set>
-
 using namespace tessavue;
+namespace reg = tessavue::sysinfo_registry;
 
 namespace {
-using Values = std::map<std::string, RegistryValue>;
-
-class MemoryKey final : public RegistryKey {
-public:
-    explicit MemoryKey(const Values& values) : m_values(values) {}
-    std::optional<RegistryValue> queryValue(const std::string& valueName) const override
-    {
-        const auto found = m_values.find(valueName);
-        if (found == m_values.end())
-            return std::nullopt;
-        return found->second;
-    }
-
-private:
-    const Values& m_values;
-};
-
-// A registry held in memory that remembers which keys were asked for.
-class MemoryRegistry final : public Registry {
-public:
-    std::map<std::pair<std::uint32_t, std::string>, Values> keys;
-    mutable std::vector<std::string> opened;
-
-    std::unique_ptr<RegistryKey> openKey(std::uint32_t root,
-                                         const std::string& keyName) const override
-    {
-        opened.push_back(keyName);
-        const auto found = keys.find({root, keyName});
-        if (found == keys.end())
-            return nullptr;
-        return std::make_unique<MemoryKey>(found->second);
-    }
-};
-
-// Files and programs that exist only as names; a start succeeds for the names in
-// startable and is recorded either way.
-class FakeTools final : public SystemTools {
-public:
-    MemoryRegistry memory;
-    std::set<std::string> files;
-    std::set<std::string> startable;
-    mutable std::vector<std::string> started;
-
-    const Registry& registry() const override { return memory; }
-    bool fileExists(const std::string& path) const override { return files.count(path) != 0; }
-    bool startProgram(const std::string& path) const override
-    {
-        started.push_back(path);
-        return startable.count(path) != 0;
-    }
-};
-
-std::string str(const QByteArray& bytes)
+// A registry written as "key\\value=type:data" entries; the key is everything
+// before the last backslash.
+std::optional<reg::Value> lookUp(const QStringList& entries, const char* keyName,
+                                 const char* valueName)
 {
-    return bytes.toStdString();
+    const QString prefix = QString::fromLatin1(keyName) + QLatin1Char('\\') +
+                           QString::fromLatin1(valueName) + QLatin1Char('=');
+    for (const QString& entry : entries) {
+        if (!entry.startsWith(prefix)) continue;
+        const QString rest = entry.mid(prefix.size());
+        const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+        return reg::Value{rest.left(colon).toUInt(), rest.mid(colon + 1).toStdString()};
+    }
+    return std::nullopt;
 }
 
-std::set<std::string> strs(const QStringList& list)
-{
-    std::set<std::string> result;
-    for (const QString& s : list)
-        result.insert(s.toStdString());
-    return result;
-}
-
-QStringList qstrs(const std::vector<std::string>& list)
-{
-    QStringList result;
-    for (const std::string& s : list)
-        result << QString::fromStdString(s);
-    return result;
-}
-
-// firstType values that stand for something other than a stored value.
-constexpr int kNoKey = -1;
-constexpr int kKeyWithoutValue = -2;
-
-const QString kFirstKey = QString::fromLatin1(kSysInfoPathKey);
-const QString kSecondKey = QString::fromLatin1(kSharedToolsKey);
+const QString kPath = QString::fromLatin1(reg::kPathKey) + "\\PATH=";
+const QString kShared = QString::fromLatin1(reg::kSharedToolsKey) + "\\MSINFO=";
 }  // namespace
 
 class TestSysInfo : public QObject {
@@ -102,10 +39,10 @@ class TestSysInfo : public QObject {
 private slots:
     void cleanup();
 
-    void getKeyValue_followsValueTypeRules_data();
-    void getKeyValue_followsValueTypeRules();
-    void startSysInfo_triesLocationsInOrder_data();
-    void startSysInfo_triesLocationsInOrder();
+    void keyValue_followsValueTypeRules_data();
+    void keyValue_followsValueTypeRules();
+    void programToStart_triesLocationsInOrder_data();
+    void programToStart_triesLocationsInOrder();
     void unavailableMessage_hasOneOkAndTheApplicationTitle();
     void aboutSysInfoButton_startsToolOrShowsNotice_data();
     void aboutSysInfoButton_startsToolOrShowsNotice();
@@ -117,136 +54,81 @@ void TestSysInfo::cleanup()
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void TestSysInfo::getKeyValue_followsValueTypeRules_data()
+void TestSysInfo::keyValue_followsValueTypeRules_data()
 {
-    QTest::addColumn<bool>("keyPresent");
-    QTest::addColumn<bool>("valuePresent");
-    QTest::addColumn<uint>("type");
+    QTest::addColumn<int>("type");  // -1: nothing could be read
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<bool>("found");
 
     QTest::newRow("text ends at its first zero")
-        << true << true << 1u << QByteArrayLiteral("C:\\Info\\msinfo32.exe\0stale")
+        << 1 << QByteArrayLiteral("C:\\Info\\msinfo32.exe\0stale")
         << QByteArray("C:\\Info\\msinfo32.exe") << true;
     QTest::newRow("text without a terminator")
-        << true << true << 1u << QByteArray("abc") << QByteArray("abc") << true;
-    QTest::newRow("empty text replaces the caller's")
-        << true << true << 1u << QByteArray() << QByteArray() << true;
+        << 1 << QByteArray("abc") << QByteArray("abc") << true;
+    QTest::newRow("empty text replaces the caller's") << 1 << QByteArray() << QByteArray() << true;
     QTest::newRow("number, least significant byte first")
-        << true << true << 4u << QByteArray::fromHex("78563412") << QByteArray("305419896")
-        << true;
+        << 4 << QByteArray::fromHex("78563412") << QByteArray("305419896") << true;
     QTest::newRow("number with the top bit set")
-        << true << true << 4u << QByteArray::fromHex("ffffffff") << QByteArray("4294967295") << true;
+        << 4 << QByteArray::fromHex("ffffffff") << QByteArray("4294967295") << true;
     QTest::newRow("short number reads missing bytes as zero")
-        << true << true << 4u << QByteArray::fromHex("2a01") << QByteArray("298") << true;
+        << 4 << QByteArray::fromHex("2a01") << QByteArray("298") << true;
     QTest::newRow("number ignores bytes past four")
-        << true << true << 4u << QByteArray::fromHex("0100000009") << QByteArray("1") << true;
+        << 4 << QByteArray::fromHex("0100000009") << QByteArray("1") << true;
     QTest::newRow("expandable text keeps the caller's text")
-        << true << true << 2u << QByteArray("%SystemRoot%") << QByteArray("caller's") << true;
+        << 2 << QByteArray("%SystemRoot%") << QByteArray("caller's") << true;
     QTest::newRow("binary keeps the caller's text")
-        << true << true << 3u << QByteArray::fromHex("0102") << QByteArray("caller's") << true;
-    QTest::newRow("missing value empties the text")
-        << true << false << 1u << QByteArray() << QByteArray() << false;
-    QTest::newRow("missing key empties the text")
-        << false << false << 1u << QByteArray() << QByteArray() << false;
+        << 3 << QByteArray::fromHex("0102") << QByteArray("caller's") << true;
+    QTest::newRow("missing key or value empties the text")
+        << -1 << QByteArray() << QByteArray() << false;
 }
 
-void TestSysInfo::getKeyValue_followsValueTypeRules()
+void TestSysInfo::keyValue_followsValueTypeRules()
 {
     // Text up to the first zero, numbers in decimal, other types leave the caller's
     // text; what cannot be read empties it and reports false.
-    QFETCH(bool, keyPresent);
-    QFETCH(bool, valuePresent);
-    QFETCH(uint, type);
+    QFETCH(int, type);
     QFETCH(QByteArray, data);
     QFETCH(QByteArray, expected);
     QFETCH(bool, found);
-
-    MemoryRegistry registry;
-    if (keyPresent) {
-        Values& values = registry.keys[{kHkeyLocalMachine, "SOFTWARE\\Test"}];
-        if (valuePresent)
-            values["Value"] = RegistryValue{type, str(data)};
-    }
+    std::optional<reg::Value> read;
+    if (type >= 0) read = reg::Value{std::uint32_t(type), data.toStdString()};
     std::string keyVal = "caller's";
-    QCOMPARE(getKeyValue(registry, kHkeyLocalMachine, "SOFTWARE\\Test", "Value", keyVal), found);
+    QCOMPARE(reg::keyValue(read, keyVal), found);
     QCOMPARE(QByteArray::fromStdString(keyVal), expected);
 }
 
-void TestSysInfo::startSysInfo_triesLocationsInOrder_data()
+void TestSysInfo::programToStart_triesLocationsInOrder_data()
 {
-    QTest::addColumn<int>("firstType");
-    QTest::addColumn<QByteArray>("firstData");
-    QTest::addColumn<QByteArray>("secondFolder");  // empty: no such key
+    QTest::addColumn<QStringList>("registry");
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QStringList>("startable");
-    QTest::addColumn<QStringList>("expectedStarts");
-    QTest::addColumn<bool>("expectedNotice");
-    QTest::addColumn<QStringList>("expectedKeys");
+    QTest::addColumn<QString>("expected");  // "-": nothing to start
 
-    const QString tool = QStringLiteral("C:\\Info\\msinfo32.exe");
-    const QString shared = QStringLiteral("C:\\Shared\\MSINFO32.EXE");
-    const QStringList both{kFirstKey, kSecondKey};
-
-    QTest::newRow("first location found")
-        << 1 << tool.toLatin1() << QByteArray("C:\\Shared") << QStringList{shared}
-        << QStringList{tool, shared} << QStringList{tool} << false << QStringList{kFirstKey};
-    QTest::newRow("first location found but does not start")
-        << 1 << tool.toLatin1() << QByteArray("C:\\Shared") << QStringList{shared}
-        << QStringList{shared} << QStringList{tool} << true << QStringList{kFirstKey};
-    QTest::newRow("first location of another type starts an empty path")
-        << 3 << tool.toLatin1() << QByteArray("C:\\Shared") << QStringList{shared}
-        << QStringList{tool, shared} << QStringList{QString()} << true << QStringList{kFirstKey};
-    QTest::newRow("first key without its value falls through")
-        << kKeyWithoutValue << QByteArray() << QByteArray("C:\\Shared") << QStringList{shared}
-        << QStringList{shared} << QStringList{shared} << false << both;
-    QTest::newRow("second location holding MSINFO32.EXE")
-        << kNoKey << QByteArray() << QByteArray("C:\\Shared") << QStringList{shared}
-        << QStringList{shared} << QStringList{shared} << false << both;
-    QTest::newRow("second location without MSINFO32.EXE")
-        << kNoKey << QByteArray() << QByteArray("C:\\Shared") << QStringList{}
-        << QStringList{shared} << QStringList{} << true << both;
-    QTest::newRow("second location whose program does not start")
-        << kNoKey << QByteArray() << QByteArray("C:\\Shared") << QStringList{shared}
-        << QStringList{} << QStringList{shared} << true << both;
-    QTest::newRow("neither location")
-        << kNoKey << QByteArray() << QByteArray() << QStringList{shared} << QStringList{shared}
-        << QStringList{} << true << both;
+    const QString tool = "C:\\Info\\msinfo32.exe";
+    const QString shared = "C:\\Shared\\MSINFO32.EXE";
+    QTest::newRow("recorded path") << QStringList{kPath + "1:" + tool, kShared + "1:C:\\Shared"}
+                                   << QStringList{shared} << tool;
+    QTest::newRow("recorded path of another type is empty, second not tried")
+        << QStringList{kPath + "3:" + tool, kShared + "1:C:\\Shared"} << QStringList{shared}
+        << QString("");
+    QTest::newRow("shared folder holding MSINFO32.EXE")
+        << QStringList{kShared + "1:C:\\Shared"} << QStringList{shared} << shared;
+    QTest::newRow("shared folder without MSINFO32.EXE")
+        << QStringList{kShared + "1:C:\\Shared"} << QStringList{} << "-";
+    QTest::newRow("neither location") << QStringList{} << QStringList{shared} << "-";
 }
 
-void TestSysInfo::startSysInfo_triesLocationsInOrder()
+void TestSysInfo::programToStart_triesLocationsInOrder()
 {
     // The recorded path wins outright, even when it cannot be used; the shared-tools
-    // folder counts only when it holds the program; every dead end shows the notice once.
-    QFETCH(int, firstType);
-    QFETCH(QByteArray, firstData);
-    QFETCH(QByteArray, secondFolder);
+    // folder counts only when it holds the program.
+    QFETCH(QStringList, registry);
     QFETCH(QStringList, files);
-    QFETCH(QStringList, startable);
-    QFETCH(QStringList, expectedStarts);
-    QFETCH(bool, expectedNotice);
-    QFETCH(QStringList, expectedKeys);
-
-    FakeTools tools;
-    if (firstType != kNoKey) {
-        Values& values = tools.memory.keys[{kHkeyLocalMachine, kSysInfoPathKey}];
-        if (firstType != kKeyWithoutValue)
-            values[kSysInfoPathValue] = RegistryValue{std::uint32_t(firstType), str(firstData)};
-    }
-    if (!secondFolder.isEmpty()) {
-        tools.memory.keys[{kHkeyLocalMachine, kSharedToolsKey}][kSharedToolsValue] =
-            RegistryValue{kRegistryText, str(secondFolder)};
-    }
-    tools.files = strs(files);
-    tools.startable = strs(startable);
-
-    int notices = 0;
-    startSysInfo(tools, [&notices] { ++notices; });
-
-    QCOMPARE(qstrs(tools.started), expectedStarts);
-    QCOMPARE(notices, expectedNotice ? 1 : 0);
-    QCOMPARE(qstrs(tools.memory.opened), expectedKeys);
+    QFETCH(QString, expected);
+    const std::optional<std::string> program = reg::programToStart(
+        [&](const char* key, const char* value) { return lookUp(registry, key, value); },
+        [&](const std::string& path) { return files.contains(QString::fromStdString(path)); });
+    QCOMPARE(program ? QString::fromStdString(*program) : QString("-"), expected);
 }
 
 void TestSysInfo::unavailableMessage_hasOneOkAndTheApplicationTitle()
@@ -268,22 +150,17 @@ void TestSysInfo::aboutSysInfoButton_startsToolOrShowsNotice_data()
 
 void TestSysInfo::aboutSysInfoButton_startsToolOrShowsNotice()
 {
-    // "System Info..." runs the launcher on the About box's tools, and its notice is
+    // "System Info..." runs the About box's starter, and a failed start's notice is
     // owned by the About box.
     QFETCH(bool, toolInstalled);
-    FakeTools tools;
-    const std::string tool = "C:\\Info\\msinfo32.exe";
-    if (toolInstalled) {
-        tools.memory.keys[{kHkeyLocalMachine, kSysInfoPathKey}][kSysInfoPathValue] =
-            RegistryValue{kRegistryText, tool};
-        tools.startable.insert(tool);
-    }
-
+    int starts = 0;
     const StateFolder state{QString(), QString()};
     MainWindow window(state);
     QList<QWidget*> noticeParents;
     window.registerScreen(QStringLiteral("frmAbout"), [&] {
-        return new AboutBox(window, tools, [&](QWidget* parent) { noticeParents << parent; });
+        return new AboutBox(
+            window, [&] { return ++starts, toolInstalled; },
+            [&](QWidget* parent) { noticeParents << parent; });
     });
     Screen* about = window.openScreen(QStringLiteral("frmAbout"));
     QVERIFY(about);
@@ -292,7 +169,7 @@ void TestSysInfo::aboutSysInfoButton_startsToolOrShowsNotice()
     QCOMPARE(button->text(), QStringLiteral("&System Info..."));
 
     button->click();
-    QCOMPARE(tools.started.size(), toolInstalled ? std::size_t(1) : std::size_t(0));
+    QCOMPARE(starts, 1);
     const QList<QWidget*> expectedParents =
         toolInstalled ? QList<QWidget*>{} : QList<QWidget*>{about};
     QCOMPARE(noticeParents, expectedParents);
