@@ -1,4 +1,5 @@
 #include "info/registerinfoscreens.h"
+#include "platform/files.h"
 #include "sheets/registersheets.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Under a file-size limit a write fails like any other instead of ending the program.
+    tessavue::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavue-projections"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.pbm")));
