@@ -5,6 +5,7 @@
 //   BM_Licence/0/size   one line without a line end, words separated by spaces
 //   BM_Licence/1/size   many lines of 72 characters
 //   BM_Licence/2/size   binary garbage (every byte value, line ends among them)
+//   BM_Licence/3/size   one line without a single blank, the costliest to break
 //
 // A reading is one whole round: nothing is cached between iterations.
 #include "shell/agreescreen.h"
@@ -31,6 +32,8 @@ QByteArray licenceOfShape(int shape, qsizetype size)
     } else if (shape == 1) {
         const QByteArray line = QByteArray(70, 'x') + "\r\n";
         while (bytes.size() < size) bytes += line;
+    } else if (shape == 3) {
+        bytes.fill('x', size);
     } else {
         QRandomGenerator random(14);
         bytes.resize(size);
@@ -65,7 +68,7 @@ void BM_Licence(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_Licence)
-    ->ArgsProduct({{0, 1, 2}, {64 << 10, 256 << 10, kAgreementReadCap}})
+    ->ArgsProduct({{0, 1, 2, 3}, {64 << 10, 256 << 10, kAgreementReadCap}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -56,7 +56,8 @@ private slots:
     void oddFiles_readAsNothingWithoutWaiting();
     void failedSync_isAFailedWrite_data();
     void failedSync_isAFailedWrite();
-    void failedWrite_isLoggedOnlyWhenAsked();
+    void failures_areLoggedOnlyWhenAsked_data();
+    void failures_areLoggedOnlyWhenAsked();
 };
 
 void TestStateFile::firstField_followsTheReadingRule_data()
@@ -388,10 +389,18 @@ void TestStateFile::failedSync_isAFailedWrite()
     QCOMPARE(strays(dir.path(), {"exercises.dat"}), QStringList());
 }
 
-void TestStateFile::failedWrite_isLoggedOnlyWhenAsked()
+void TestStateFile::failures_areLoggedOnlyWhenAsked_data()
 {
-    // A failed write leaves a trace for a developer who turns the category on, and
-    // nothing at all otherwise.
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("state write") << "write";
+    QTest::newRow("missing licence") << "licence";
+}
+
+void TestStateFile::failures_areLoggedOnlyWhenAsked()
+{
+    // A failure leaves a trace for a developer who turns the category on, and nothing
+    // at all otherwise.
+    QFETCH(QString, failure);
     static QStringList messages;
     messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(
@@ -399,11 +408,17 @@ void TestStateFile::failedWrite_isLoggedOnlyWhenAsked()
             messages << QString::fromLatin1(context.category) + ": " + message;
         });
     QTemporaryDir dir;
-    const QString path = dir.filePath("gone/agree.dat");
-    QVERIFY(!writeStateFile(path, "yes"));
+    const QString path = dir.filePath(failure == "write" ? "gone/agree.dat" : "license.txt");
+    const auto fail = [&] {
+        if (failure == "write")
+            QVERIFY(!writeStateFile(path, "yes"));
+        else
+            QCOMPARE(readAgreementText(path), QString());
+    };
+    fail();
     const QStringList silent = messages;
     QLoggingCategory::setFilterRules("tessavue.state=true");
-    QVERIFY(!writeStateFile(path, "yes"));
+    fail();
     QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(previous);
     QCOMPARE(silent, QStringList());

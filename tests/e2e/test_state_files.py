@@ -109,14 +109,17 @@ class StateFileTests(E2ETest):
         self.end_from_sheet(program, "Form15")
 
     def test_a_licence_of_one_enormous_line_answers_at_once(self):
-        line = b"licence " * (1 << 17)  # one line of a mebibyte, the most that is read
-        program = self.launch_with(agree="no\r\n", license_text=line)
-        # Accepting must get through while the screen is still young: every step
-        # waits for the usual few seconds only.
-        self.accept(program)
-        self.assertEqual(program.state("agree.dat"), "yes")
-        program.choose("Exit")
-        self.assertEqual(program.wait_exit("main menu Exit"), 0)
+        # One line of a mebibyte, the most that is read: with blanks to break at, and
+        # without any, the costlier one to lay out.
+        for kind, line in (("words", b"licence " * (1 << 17)), ("no blanks", b"x" * (1 << 20))):
+            with self.subTest(kind=kind):
+                program = self.launch_with(agree="no\r\n", license_text=line)
+                # Every step waits the usual few seconds only, so accepting must get
+                # through while the screen is still young.
+                self.accept(program)
+                self.assertEqual(program.state("agree.dat"), "yes")
+                program.choose("Exit")
+                self.assertEqual(program.wait_exit("main menu Exit"), 0)
 
     def test_a_file_size_limit_is_a_failed_write_not_the_end(self):
         def limit_file_size(program):
