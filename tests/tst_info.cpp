@@ -1,5 +1,6 @@
 #include "info/aboutbox.h"
 #include "info/infotexts.h"
+#include "info/openlink.h"
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
 #include "shell/screen.h"
@@ -104,6 +105,8 @@ private slots:
     void labels_showFinalLookFromFirstShow();
     void linkLabel_opensItsOwnCaptionOnEachClick_data();
     void linkLabel_opensItsOwnCaptionOnEachClick();
+    void failedLink_isLoggedOnlyWhenAskedFor_data();
+    void failedLink_isLoggedOnlyWhenAskedFor();
     void exitEntry_closesScreenAndReopensItFresh_data();
     void exitEntry_closesScreenAndReopensItFresh();
     void aboutBox_standsInForWelcomePanelUntilOk_data();
@@ -319,6 +322,50 @@ void TestInfo::linkLabel_opensItsOwnCaptionOnEachClick()
     QCOMPARE(m_window->findScreen(screen), opened);
     QCOMPARE(m_window->mdiArea()->activeSubWindow()->widget(), opened);
     QCOMPARE(clicked->text(), caption);
+}
+
+namespace {
+QStringList g_linkLog;
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordLinkLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (QLatin1String(context.category) == QLatin1String("tessavue.links"))
+        g_linkLog << message;
+    else if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+}  // namespace
+
+void TestInfo::failedLink_isLoggedOnlyWhenAskedFor_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("logged");
+    const QString nowhere = QStringLiteral("tessavue-nowhere:page");
+    QTest::newRow("silent by default") << QString() << nowhere << false;
+    QTest::newRow("turned on") << QStringLiteral("tessavue.links=true") << nowhere << true;
+    QTest::newRow("other categories only") << QStringLiteral("tessavue.state=true") << nowhere
+                                           << false;
+    QTest::newRow("opened link") << QStringLiteral("tessavue.links=true")
+                                 << QStringLiteral("https://example.com/") << false;
+}
+
+void TestInfo::failedLink_isLoggedOnlyWhenAskedFor()
+{
+    // A link that cannot be opened leaves a line for a developer who asks for it
+    // (QT_LOGGING_RULES) and nothing otherwise.
+    QFETCH(QString, rules);
+    QFETCH(QString, address);
+    QFETCH(bool, logged);
+    g_linkLog.clear();
+    QLoggingCategory::setFilterRules(rules);
+    g_previousHandler = qInstallMessageHandler(recordLinkLog);
+    openLink(address);
+    qInstallMessageHandler(g_previousHandler);
+    QLoggingCategory::setFilterRules(QString());
+    const QStringList expected{QStringLiteral("could not open \"%1\"").arg(address)};
+    QCOMPARE(g_linkLog, logged ? expected : QStringList());
 }
 
 void TestInfo::exitEntry_closesScreenAndReopensItFresh_data()
