@@ -8,10 +8,8 @@ class QPushButton;
 
 namespace tessavue {
 
-class MainWindow;
-
-// "frmAbout": title, version and publisher, and a way to the system information tool.
-// It stands in for the welcome panel while it is open.
+// The About box: title, version and publisher, and a way to the system information
+// tool. Whoever opens it decides what it stands in for while it is open.
 class AboutBox : public Screen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AboutBox)
@@ -22,10 +20,12 @@ public:
     // Starts the system information tool; false when none could be started.
     using ToolStarter = std::function<bool()>;
 
-    AboutBox(MainWindow& window, ToolStarter startTool, UnavailableNotice showUnavailable,
+    AboutBox(const QString& name, ToolStarter startTool, UnavailableNotice showUnavailable,
              QWidget* parent = nullptr);
 
-    QPushButton* okButton() const { return m_ok; }
+signals:
+    // OK (or Enter, or Escape) closed the box.
+    void dismissed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,10 +33,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // OK: the box closes and the welcome panel returns.
+    // OK: the box closes and tells its host.
     void dismiss();
 
-    MainWindow& m_window;
     ToolStarter m_startTool;
     UnavailableNotice m_showUnavailable;
     QPushButton* m_ok;

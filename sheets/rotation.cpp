@@ -1,6 +1,7 @@
 #include "sheets/rotation.h"
 
 #include "shell/statefile.h"
+#include "shell/stringview.h"
 
 #include <limits>
 
@@ -33,7 +34,7 @@ QString rotationSheet(qint64 exercise)
 {
     if (exercise < 1 || exercise > qint64(kRotationTable.size())) return {};
     const std::string_view name = kRotationTable[std::size_t(exercise - 1)];
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return toQString(name);
 }
 
 qint64 exerciseNumberFrom(const std::optional<QString>& field)

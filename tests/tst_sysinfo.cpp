@@ -3,7 +3,6 @@
 #include "platform/sysinfo_registry.h"
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
-#include "shell/statefile.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -154,12 +153,11 @@ void TestSysInfo::aboutSysInfoButton_startsToolOrShowsNotice()
     // owned by the About box.
     QFETCH(bool, toolInstalled);
     int starts = 0;
-    const StateFolder state{QString(), QString()};
-    MainWindow window(state);
+    MainWindow window;
     QList<QWidget*> noticeParents;
-    window.registerScreen(QStringLiteral("frmAbout"), [&] {
+    window.registerScreen(QStringLiteral("frmAbout"), [&](const QString& name) {
         return new AboutBox(
-            window, [&] { return ++starts, toolInstalled; },
+            name, [&] { return ++starts, toolInstalled; },
             [&](QWidget* parent) { noticeParents << parent; });
     });
     Screen* about = window.openScreen(QStringLiteral("frmAbout"));
@@ -173,7 +171,7 @@ void TestSysInfo::aboutSysInfoButton_startsToolOrShowsNotice()
     const QList<QWidget*> expectedParents =
         toolInstalled ? QList<QWidget*>{} : QList<QWidget*>{about};
     QCOMPARE(noticeParents, expectedParents);
-    QCOMPARE(window.screen(QStringLiteral("frmAbout")), about);
+    QCOMPARE(window.findScreen(QStringLiteral("frmAbout")), about);
 }
 
 QTEST_MAIN(TestSysInfo)
