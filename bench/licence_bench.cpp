@@ -28,16 +28,19 @@ QByteArray licenceOfShape(int shape, qsizetype size)
     QByteArray bytes;
     bytes.reserve(size);
     if (shape == 0) {
-        while (bytes.size() < size) bytes += "licence ";
+        while (bytes.size() < size)
+            bytes += "licence ";
     } else if (shape == 1) {
         const QByteArray line = QByteArray(70, 'x') + "\r\n";
-        while (bytes.size() < size) bytes += line;
+        while (bytes.size() < size)
+            bytes += line;
     } else if (shape == 3) {
         bytes.fill('x', size);
     } else {
         QRandomGenerator random(14);
         bytes.resize(size);
-        for (char& byte : bytes) byte = char(random.bounded(256));
+        for (char& byte : bytes)
+            byte = char(random.bounded(256));
     }
     bytes.truncate(size);
     return bytes;

@@ -8,7 +8,8 @@ namespace tessavue {
 
 void startSysInfo(const std::function<bool()>& start, const std::function<void()>& showUnavailable)
 {
-    if (!start()) showUnavailable();
+    if (!start())
+        showUnavailable();
 }
 
 std::unique_ptr<QMessageBox> sysInfoUnavailableBox(QWidget* parent)

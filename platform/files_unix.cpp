@@ -26,7 +26,8 @@ public:
     explicit Descriptor(int fd) : m_fd(fd) {}
     ~Descriptor()
     {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -58,15 +59,19 @@ bool lockWithin(int fd, std::chrono::milliseconds wait)
     struct flock request {};
     request.l_type = F_WRLCK;
     request.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_SETLK, &request) == 0) return true;
-    if (errno != EAGAIN && errno != EACCES) return false;
-    if (wait.count() <= 0) return false;
+    if (::fcntl(fd, F_OFD_SETLK, &request) == 0)
+        return true;
+    if (errno != EAGAIN && errno != EACCES)
+        return false;
+    if (wait.count() <= 0)
+        return false;
 
     struct sigaction wake {};
     wake.sa_handler = wakeOnly;  // no SA_RESTART: the waiting call returns EINTR
     sigemptyset(&wake.sa_mask);
     struct sigaction previous {};
-    if (::sigaction(SIGALRM, &wake, &previous) != 0) return false;
+    if (::sigaction(SIGALRM, &wake, &previous) != 0)
+        return false;
     sigset_t alarmOnly;
     sigemptyset(&alarmOnly);
     sigaddset(&alarmOnly, SIGALRM);
@@ -93,7 +98,8 @@ bool lockWithin(int fd, std::chrono::milliseconds wait)
                 if (result != 0 && errno == EINTR) {
                     struct itimerspec left {};
                     ::timer_gettime(timer, &left);
-                    if (left.it_value.tv_sec == 0 && left.it_value.tv_nsec == 0) break;
+                    if (left.it_value.tv_sec == 0 && left.it_value.tv_nsec == 0)
+                        break;
                 }
             } while (result != 0 && errno == EINTR);
             locked = result == 0;
@@ -108,7 +114,8 @@ bool lockWithin(int fd, std::chrono::milliseconds wait)
 bool isPrivateGroupOf(gid_t group, uid_t user)
 {
     const passwd* account = ::getpwuid(user);
-    if (!account || account->pw_gid != group) return false;
+    if (!account || account->pw_gid != group)
+        return false;
     const std::string userName = account->pw_name;
     const struct group* entry = ::getgrgid(group);
     return entry && userName == entry->gr_name && (!entry->gr_mem || !entry->gr_mem[0]);
@@ -119,9 +126,11 @@ bool isPrivateGroupOf(gid_t group, uid_t user)
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 cap)
 {
     const Descriptor fd(retryOpen(QFile::encodeName(path), O_RDONLY | O_NONBLOCK));
-    if (fd.get() < 0) return std::nullopt;
+    if (fd.get() < 0)
+        return std::nullopt;
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
     QByteArray content;
     content.resize(qsizetype(std::min<qint64>(cap, qint64(info.st_size))));
     qsizetype filled = 0;
@@ -130,9 +139,12 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 cap)
             content.resize(qsizetype(std::min<qint64>(cap, qint64(filled) + 4096)));
         const ssize_t got =
             ::read(fd.get(), content.data() + filled, size_t(content.size() - filled));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) break;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
         filled += got;
     }
     content.truncate(filled);
@@ -151,7 +163,8 @@ bool syncFileData(int handle)
 bool syncFolder(const QString& folder)
 {
     const Descriptor fd(retryOpen(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY));
-    if (fd.get() < 0) return false;
+    if (fd.get() < 0)
+        return false;
     int result;
     do {
         result = ::fsync(fd.get());
@@ -162,10 +175,13 @@ bool syncFolder(const QString& folder)
 bool othersMayWriteInto(const QString& folder)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(folder).constData(), &info) != 0) return true;
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
+        return true;
     const uid_t me = ::geteuid();
-    if (info.st_uid != me) return true;
-    if (info.st_mode & S_IWOTH) return true;
+    if (info.st_uid != me)
+        return true;
+    if (info.st_mode & S_IWOTH)
+        return true;
     return (info.st_mode & S_IWGRP) && !isPrivateGroupOf(info.st_gid, me);
 }
 
@@ -183,10 +199,12 @@ FileLock::FileLock(const QString& path, std::chrono::milliseconds wait) : m_path
         // cannot stall the step, it only leaves it unguarded.
         Descriptor fd(retryOpen(name, O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW, 0600));
         struct stat opened {};
-        if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return;
+        if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+            return;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (!lockWithin(fd.get(), std::max(left, std::chrono::milliseconds(0)))) return;
+        if (!lockWithin(fd.get(), std::max(left, std::chrono::milliseconds(0))))
+            return;
         // The holder before us removes the file as it lets go; a lock on a file that
         // is no longer at path guards nothing, so the wait starts again.
         struct stat current {};
@@ -195,13 +213,15 @@ FileLock::FileLock(const QString& path, std::chrono::milliseconds wait) : m_path
             m_handle = fd.release();
             return;
         }
-        if (std::chrono::steady_clock::now() >= deadline) return;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return;
     }
 }
 
 FileLock::~FileLock()
 {
-    if (m_handle == kNoHandle) return;
+    if (m_handle == kNoHandle)
+        return;
     // Removed while still held, so nobody can take a lock on it that a later
     // caller would not see.
     ::unlink(QFile::encodeName(m_path).constData());

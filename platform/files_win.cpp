@@ -14,7 +14,8 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 cap)
     const std::wstring name = path.toStdWString();
     HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
     // Pipes and devices have no place among the folder's files; only a plain file on
     // a disk is read.
     std::optional<QByteArray> content;
@@ -29,10 +30,12 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 cap)
                 failed = true;
                 break;
             }
-            if (got == 0) break;
+            if (got == 0)
+                break;
             bytes.append(chunk, qsizetype(got));
         }
-        if (!failed) content = std::move(bytes);
+        if (!failed)
+            content = std::move(bytes);
     }
     CloseHandle(file);
     return content;
@@ -66,7 +69,8 @@ FileLock::FileLock(const QString& path, std::chrono::milliseconds wait) : m_path
         CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                     FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_OVERLAPPED, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return;
+    if (file == INVALID_HANDLE_VALUE)
+        return;
     BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
@@ -82,7 +86,8 @@ FileLock::FileLock(const QString& path, std::chrono::milliseconds wait) : m_path
         } else if (GetLastError() == ERROR_IO_PENDING) {
             // The system queues the waiters; the wait is only bounded here.
             const DWORD waited = WaitForSingleObject(request.hEvent, DWORD(wait.count()));
-            if (waited != WAIT_OBJECT_0) CancelIoEx(file, &request);
+            if (waited != WAIT_OBJECT_0)
+                CancelIoEx(file, &request);
             DWORD ignored = 0;
             locked = GetOverlappedResult(file, &request, &ignored, TRUE) != FALSE;
         }
@@ -98,7 +103,8 @@ FileLock::FileLock(const QString& path, std::chrono::milliseconds wait) : m_path
 FileLock::~FileLock()
 {
     // Closing the handle releases the lock; the empty file stays for the next step.
-    if (m_handle != kNoHandle) CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+    if (m_handle != kNoHandle)
+        CloseHandle(reinterpret_cast<HANDLE>(m_handle));
 }
 
 }  // namespace tessavue

@@ -34,11 +34,13 @@ std::optional<std::string> programToStart(const ReadValue& read,
                                           const std::function<bool(const std::string&)>& fileExists)
 {
     std::string path;
-    if (keyValue(read(kPathKey, kPathValue), path)) return path;
+    if (keyValue(read(kPathKey, kPathValue), path))
+        return path;
     std::string folder;
     if (keyValue(read(kSharedToolsKey, kSharedToolsValue), folder)) {
         const std::string program = folder + kProgram;
-        if (fileExists(program)) return program;
+        if (fileExists(program))
+            return program;
     }
     return std::nullopt;
 }

@@ -37,7 +37,8 @@ std::vector<const Tool*> toolsInOrder()
             order.push_back(&tool);
     }
     for (const Tool& tool : kTools) {
-        if (std::find(order.begin(), order.end(), &tool) == order.end()) order.push_back(&tool);
+        if (std::find(order.begin(), order.end(), &tool) == order.end())
+            order.push_back(&tool);
     }
     return order;
 }
@@ -51,9 +52,11 @@ bool startSystemInformation()
     // is ever split, whatever characters the folders on PATH hold.
     for (const Tool* tool : toolsInOrder()) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(tool->program));
-        if (path.isEmpty()) continue;
+        if (path.isEmpty())
+            continue;
         QStringList arguments;
-        if (*tool->argument) arguments << QString::fromLatin1(tool->argument);
+        if (*tool->argument)
+            arguments << QString::fromLatin1(tool->argument);
         return QProcess::startDetached(path, arguments);
     }
     return false;

@@ -29,7 +29,8 @@ std::optional<Value> readMachineValue(const char* keyName, const char* valueName
     const LONG status = RegQueryValueExA(key, valueName, nullptr, &type,
                                          reinterpret_cast<BYTE*>(buffer.data()), &size);
     RegCloseKey(key);
-    if (status != ERROR_SUCCESS) return std::nullopt;
+    if (status != ERROR_SUCCESS)
+        return std::nullopt;
     buffer.resize(size);
     return Value{static_cast<std::uint32_t>(type), std::move(buffer)};
 }
@@ -44,7 +45,8 @@ bool isFile(const std::string& path)
 // to split: the command line only repeats the path, quoted, as the first argument.
 bool startProgram(const std::string& path)
 {
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     const std::string command = '"' + path + '"';
     std::vector<char> commandLine(command.begin(), command.end());
     commandLine.push_back('\0');

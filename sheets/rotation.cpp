@@ -10,12 +10,16 @@ namespace tessavue {
 std::optional<qint32> parseExerciseNumber(const QString& field)
 {
     const QString text = field.trimmed();
-    if (text.isEmpty()) return std::nullopt;
+    if (text.isEmpty())
+        return std::nullopt;
     qsizetype pos = 0;
-    if (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-')) ++pos;
-    if (pos == text.size()) return std::nullopt;
+    if (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-'))
+        ++pos;
+    if (pos == text.size())
+        return std::nullopt;
     for (qsizetype i = pos; i < text.size(); ++i) {
-        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9')) return std::nullopt;
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
+            return std::nullopt;
     }
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
@@ -32,7 +36,8 @@ qint64 nextExerciseNumber(qint64 read)
 
 QString rotationSheet(qint64 exercise)
 {
-    if (exercise < 1 || exercise > qint64(kRotationTable.size())) return {};
+    if (exercise < 1 || exercise > qint64(kRotationTable.size()))
+        return {};
     const std::string_view name = kRotationTable[std::size_t(exercise - 1)];
     return toQString(name);
 }

@@ -28,11 +28,13 @@ QString agreementText(QByteArrayView raw)
     for (qsizetype i = 0; i < raw.size(); ++i) {
         if (raw[i] == '\r' || raw[i] == '\n') {
             endLine(i);
-            if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
+            if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
+                ++i;
             lineStart = i + 1;
         }
     }
-    if (lineStart < raw.size()) endLine(raw.size());
+    if (lineStart < raw.size())
+        endLine(raw.size());
     return text;
 }
 
@@ -63,7 +65,8 @@ QString shownAgreement(const QString& agreementText)
     for (QStringView line : QStringView(agreementText).split(u"\r\n")) {
         while (line.size() > kLongestShownLine) {
             qsizetype cut = line.first(kLongestShownLine).lastIndexOf(u' ') + 1;
-            if (cut <= 0) cut = kLongestShownLine;
+            if (cut <= 0)
+                cut = kLongestShownLine;
             shown += line.first(cut);
             shown += u'\n';
             line = line.sliced(cut);
@@ -150,7 +153,8 @@ bool AgreeScreen::focusNextPrevChild(bool forward)
     // Qt makes a group of exclusive option buttons a single Tab stop; here the Tab key
     // visits each of them, so the order is walked by hand.
     const auto current = std::find(m_focusOrder.begin(), m_focusOrder.end(), focusWidget());
-    if (current == m_focusOrder.end()) return QWidget::focusNextPrevChild(forward);
+    if (current == m_focusOrder.end())
+        return QWidget::focusNextPrevChild(forward);
     const std::size_t count = m_focusOrder.size();
     const std::size_t index = std::size_t(current - m_focusOrder.begin());
     m_focusOrder[(index + (forward ? 1 : count - 1)) % count]->setFocus(

@@ -15,23 +15,28 @@ QString firstField(QByteArrayView content)
 {
     qsizetype pos = 0;
     const qsizetype size = content.size();
-    while (pos < size && (content[pos] == ' ' || content[pos] == '\t')) ++pos;
+    while (pos < size && (content[pos] == ' ' || content[pos] == '\t'))
+        ++pos;
     if (pos < size && content[pos] == '"') {
         const qsizetype start = pos + 1;
         qsizetype end = start;
-        while (end < size && content[end] != '"') ++end;
+        while (end < size && content[end] != '"')
+            ++end;
         return QString::fromLatin1(content.sliced(start, end - start));
     }
     qsizetype end = pos;
-    while (end < size && content[end] != ',' && content[end] != '\r' && content[end] != '\n') ++end;
-    while (end > pos && content[end - 1] == ' ') --end;
+    while (end < size && content[end] != ',' && content[end] != '\r' && content[end] != '\n')
+        ++end;
+    while (end > pos && content[end - 1] == ' ')
+        --end;
     return QString::fromLatin1(content.sliced(pos, end - pos));
 }
 
 std::optional<QString> readStateFile(const QString& path)
 {
     const std::optional<QByteArray> content = readRegularFile(path, kStateFileReadCap);
-    if (!content) return std::nullopt;
+    if (!content)
+        return std::nullopt;
     return firstField(*content);
 }
 
@@ -42,7 +47,8 @@ namespace {
 QByteArray lineFor(const QString& value)
 {
     const QByteArray plain = value.toLatin1();
-    if (firstField(plain) == value || plain.contains('"')) return plain + "\r\n";
+    if (firstField(plain) == value || plain.contains('"'))
+        return plain + "\r\n";
     return '"' + plain + "\"\r\n";
 }
 
@@ -76,11 +82,13 @@ bool writeStateFile(const QString& path, const QString& value)
     Q_UNUSED(signalIgnored);
 
     // QSaveFile would replace the link's target, wherever that lies.
-    if (QFileInfo(path).isSymLink()) return writeFailed(path, "is a symbolic link");
+    if (QFileInfo(path).isSymLink())
+        return writeFailed(path, "is a symbolic link");
     const QByteArray line = lineFor(value);
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return writeFailed(path, "cannot be created");
+    if (!file.open(QIODevice::WriteOnly))
+        return writeFailed(path, "cannot be created");
     // commit() reports success although the final flush or the sync to disk failed
     // (a full disk, an I/O error), so each step is checked before the rename.
     if (file.write(line) != line.size() || !file.flush() || !syncFileData(file.handle())) {
@@ -88,7 +96,8 @@ bool writeStateFile(const QString& path, const QString& value)
         file.commit();
         return writeFailed(path, "could not be written to the disk");
     }
-    if (!file.commit()) return writeFailed(path, "could not be renamed into place");
+    if (!file.commit())
+        return writeFailed(path, "could not be renamed into place");
     // Until the folder is on the disk, a power cut can bring the old name back.
     if (!syncFolder(QFileInfo(path).absolutePath()))
         return writeFailed(path, "folder could not be synced");
@@ -106,7 +115,8 @@ StateUpdate updateStateFile(const QString& path,
         return update;
     }
     update.stored = writeStateFile(path, next(update.before));
-    if (update.stored) removeLeftovers(path);
+    if (update.stored)
+        removeLeftovers(path);
     return update;
 }
 
@@ -121,9 +131,11 @@ namespace {
 bool trustedForWriting(const QString& folder, const QString& path)
 {
     const QFileInfo dir(folder);
-    if (!dir.isDir() || !dir.isWritable() || othersMayWriteInto(folder)) return false;
+    if (!dir.isDir() || !dir.isWritable() || othersMayWriteInto(folder))
+        return false;
     const QFileInfo file(path);
-    if (file.isSymLink()) return false;
+    if (file.isSymLink())
+        return false;
     return !file.exists() || (file.isFile() && file.isWritable());
 }
 }  // namespace

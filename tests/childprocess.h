@@ -29,17 +29,20 @@ inline int runInChild(const ChildLimits& limits, const std::function<int()>& bod
         // survive a write past the limit on its own.
         if (limits.maxFileSize >= 0) {
             const rlimit limit{rlim_t(limits.maxFileSize), rlim_t(limits.maxFileSize)};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(100);
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(100);
         }
         if (limits.unprivileged && geteuid() == 0) {
-            if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(101);
+            if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+                _exit(101);
         }
         if (limits.hangLimit > 0)
             alarm(limits.hangLimit);  // a hang ends the child, which reads as a failure
         _exit(body());
     }
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
     return WEXITSTATUS(status);
 }
 

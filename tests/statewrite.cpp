@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) return 2;
+    if (argc != 3)
+        return 2;
     return tessavue::writeStateFile(QString::fromLocal8Bit(argv[1]),
                                     QString::fromLocal8Bit(argv[2]))
                ? 0

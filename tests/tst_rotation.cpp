@@ -116,7 +116,8 @@ void TestRotation::step_opensReadValueAndStoresNext()
 void TestRotation::twelveClicks_visitEverySheetOnceAndComeBack_data()
 {
     QTest::addColumn<int>("start");
-    for (int start = 1; start <= 12; ++start) QTest::newRow(QByteArray::number(start)) << start;
+    for (int start = 1; start <= 12; ++start)
+        QTest::newRow(QByteArray::number(start)) << start;
 }
 
 void TestRotation::twelveClicks_visitEverySheetOnceAndComeBack()
@@ -135,7 +136,8 @@ void TestRotation::twelveClicks_visitEverySheetOnceAndComeBack()
         frame.main.closeScreen(open.first());
     }
     QStringList expected;
-    for (int i = 0; i < 12; ++i) expected << rotationSheet((start - 1 + i) % 12 + 1);
+    for (int i = 0; i < 12; ++i)
+        expected << rotationSheet((start - 1 + i) % 12 + 1);
     QCOMPARE(visited, expected);
     QCOMPARE(QSet<QString>(visited.begin(), visited.end()).size(), 12);
     QCOMPARE(readStateFile(dir.filePath("exercises.dat")),
@@ -227,13 +229,15 @@ void TestRotation::processes_loseNoStep()
     put(path, "1\r\n");
     const auto stepper = [&] {
         for (int i = 0; i < steps; ++i)
-            if (!runRotationStep(path).stored) return 1;
+            if (!runRotationStep(path).stored)
+                return 1;
         return 0;
     };
     QList<pid_t> others;
     for (int i = 1; i < processes; ++i) {
         const pid_t other = fork();
-        if (other == 0) _exit(stepper());
+        if (other == 0)
+            _exit(stepper());
         others << other;
     }
     const int mine = stepper();
@@ -255,13 +259,15 @@ namespace {
 pid_t startSlowPeer(const QString& path, int holdMs)
 {
     int ready[2];
-    if (pipe(ready) != 0) return -1;
+    if (pipe(ready) != 0)
+        return -1;
     const pid_t peer = fork();
     if (peer == 0) {
         close(ready[0]);
         const StateUpdate update = updateStateFile(path, [&](const std::optional<QString>& field) {
             const char byte = 1;
-            if (write(ready[1], &byte, 1) != 1) _exit(3);
+            if (write(ready[1], &byte, 1) != 1)
+                _exit(3);
             usleep(useconds_t(holdMs) * 1000);
             return QString::number(nextExerciseNumber(exerciseNumberFrom(field)));
         });

@@ -26,7 +26,8 @@ namespace {
 QStringList strays(const QString& folder, const QStringList& expected)
 {
     QStringList found = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : expected) found.removeAll(name);
+    for (const QString& name : expected)
+        found.removeAll(name);
     return found;
 }
 }  // namespace
@@ -204,9 +205,12 @@ void TestStateFile::programFolderReadOnly_fallsBackToSeededUserCopy()
     const int result = testsupport::runInChild({.unprivileged = true}, [&] {
         const StateFolder state(program, user + "/data");
         const QString path = state.pathFor("exercises.dat");
-        if (path != user + "/data/exercises.dat") return 2;
-        if (readStateFile(path) != std::optional<QString>("5")) return 3;
-        if (!writeStateFile(path, "6")) return 4;
+        if (path != user + "/data/exercises.dat")
+            return 2;
+        if (readStateFile(path) != std::optional<QString>("5"))
+            return 3;
+        if (!writeStateFile(path, "6"))
+            return 4;
         // A second start reads the user's copy, not the program folder's again.
         if (readStateFile(StateFolder(program, user + "/data").pathFor("exercises.dat")) !=
             std::optional<QString>("6"))
@@ -289,7 +293,8 @@ void TestStateFile::userFolder_isCreatedEvenWithNothingToSeed()
     QFETCH(QString, programLayout);
     QTemporaryDir root;
     const QString program = root.filePath("program");
-    if (programLayout == "directory") QVERIFY(QDir().mkpath(program + "/agree.dat"));
+    if (programLayout == "directory")
+        QVERIFY(QDir().mkpath(program + "/agree.dat"));
     const StateFolder state(program, root.filePath("user/data"));
     const QString path = state.pathFor("agree.dat");
     QCOMPARE(path, root.filePath("user/data/agree.dat"));
@@ -348,7 +353,8 @@ void TestStateFile::oddFiles_readAsNothingWithoutWaiting()
     else
         QVERIFY(QFile::link("/dev/zero", path));
     const int result = testsupport::runInChild({.hangLimit = 10}, [&] {
-        if (licence) return readAgreementText(path).isEmpty() ? 0 : 1;
+        if (licence)
+            return readAgreementText(path).isEmpty() ? 0 : 1;
         return readStateFile(path) ? 1 : 0;
     });
     QCOMPARE(result, 0);
@@ -372,7 +378,8 @@ void TestStateFile::failedSync_isAFailedWrite()
     QFETCH(int, exitCode);
     QFETCH(QByteArray, kept);
     const QString strace = QStandardPaths::findExecutable("strace");
-    if (strace.isEmpty()) QSKIP("strace is not installed");
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
     QTemporaryDir dir;
     const QString path = dir.filePath("exercises.dat");
     put(path, "7\r\n");

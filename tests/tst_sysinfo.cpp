@@ -21,7 +21,8 @@ std::optional<reg::Value> lookUp(const QStringList& entries, const char* keyName
     const QString prefix = QString::fromLatin1(keyName) + QLatin1Char('\\') +
                            QString::fromLatin1(valueName) + QLatin1Char('=');
     for (const QString& entry : entries) {
-        if (!entry.startsWith(prefix)) continue;
+        if (!entry.startsWith(prefix))
+            continue;
         const QString rest = entry.mid(prefix.size());
         const qsizetype colon = rest.indexOf(QLatin1Char(':'));
         return reg::Value{rest.left(colon).toUInt(), rest.mid(colon + 1).toStdString()};
@@ -91,7 +92,8 @@ void TestSysInfo::keyValue_followsValueTypeRules()
     QFETCH(QByteArray, expected);
     QFETCH(bool, found);
     std::optional<reg::Value> read;
-    if (type >= 0) read = reg::Value{std::uint32_t(type), data.toStdString()};
+    if (type >= 0)
+        read = reg::Value{std::uint32_t(type), data.toStdString()};
     std::string keyVal = "caller's";
     QCOMPARE(reg::keyValue(read, keyVal), found);
     QCOMPARE(QByteArray::fromStdString(keyVal), expected);

@@ -21,7 +21,8 @@ void installTool(const QString& folder, const QString& name, bool executable)
                  "/started\"\n");
     script.close();
     QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
-    if (executable) permissions |= QFile::ExeOwner;
+    if (executable)
+        permissions |= QFile::ExeOwner;
     QVERIFY(QFile::setPermissions(path, permissions));
 }
 }  // namespace
@@ -109,20 +110,24 @@ void TestSysInfoDesktop::startSysInfo_startsTheDesktopsInstalledTool()
     QVERIFY(dir.isValid());
     const QString folder = dir.filePath(folderName);
     QVERIFY(QDir().mkpath(folder));
-    for (const QString& name : installed) installTool(folder, name, true);
-    for (const QString& name : notExecutable) installTool(folder, name, false);
+    for (const QString& name : installed)
+        installTool(folder, name, true);
+    for (const QString& name : notExecutable)
+        installTool(folder, name, false);
     qputenv("PATH", QFile::encodeName(folder));
     qputenv("XDG_CURRENT_DESKTOP", desktop);
 
     int notices = 0;
     startSysInfo(startSystemInformation, [&notices] { ++notices; });
     QCOMPARE(notices, expectedRun.isEmpty() ? 1 : 0);
-    if (expectedRun.isEmpty()) return;
+    if (expectedRun.isEmpty())
+        return;
 
     // The tool runs on its own; its record is complete once it holds every line.
     const auto run = [marker = folder + QStringLiteral("/started")] {
         QFile file(marker);
-        if (!file.open(QIODevice::ReadOnly)) return QStringList();
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList();
         return QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     };
     QTRY_COMPARE(run(), expectedRun);

@@ -18,21 +18,24 @@
 namespace {
 void require(bool condition)
 {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 
 // A second, independent reading of the first-field rule.
 std::string referenceField(const std::string& s)
 {
     std::size_t i = s.find_first_not_of(" \t");
-    if (i == std::string::npos) return {};
+    if (i == std::string::npos)
+        return {};
     if (s[i] == '"') {
         const std::size_t close = s.find('"', i + 1);
         return s.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
     }
     const std::size_t end = s.find_first_of(",\r\n", i);
     std::string field = s.substr(i, end == std::string::npos ? std::string::npos : end - i);
-    while (!field.empty() && field.back() == ' ') field.pop_back();
+    while (!field.empty() && field.back() == ' ')
+        field.pop_back();
     return field;
 }
 
@@ -92,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (number) {
         // Whatever was accepted is a plain decimal number that prints back the same.
         QString digits = field.trimmed();
-        if (digits.startsWith(QLatin1Char('+'))) digits.remove(0, 1);
+        if (digits.startsWith(QLatin1Char('+')))
+            digits.remove(0, 1);
         const bool negative = digits.startsWith(QLatin1Char('-'));
         QString magnitude = negative ? digits.mid(1) : digits;
         while (magnitude.size() > 1 && magnitude.startsWith(QLatin1Char('0')))
