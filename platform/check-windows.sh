@@ -16,6 +16,7 @@ fi
 
 flags="-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I$root"
 
+"$cxx" $flags "$here/fonts_win.cpp"
 "$cxx" $flags "$here/sysinfo.cpp"
 "$cxx" $flags "$here/sysinfo_win.cpp"
 "$cxx" $flags -I"$qt_headers" -I"$qt_headers/QtCore" "$here/documentopener_win.cpp"

@@ -4,6 +4,7 @@
 #include "shell/program.h"
 #include "shell/screen.h"
 #include "shell/statefile.h"
+#include "shell/ui.h"
 #include "shell/welcomepanel.h"
 
 #include "testfiles.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -76,6 +78,8 @@ private slots:
     void activeChildMenu_replacesMainMenu();
     void normalScreen_opensNormalOverMaximizedChild();
     void welcomePanel_showsVersionAndCannotBeClosed();
+    void fonts_areInstalledUnderTheFamilyAsked_data();
+    void fonts_areInstalledUnderTheFamilyAsked();
 
 private:
     QTemporaryDir m_program;
@@ -405,6 +409,28 @@ void TestShell::welcomePanel_showsVersionAndCannotBeClosed()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowSystemMenuHint));
     QVERIFY(welcome->menuEntries().isEmpty());
+}
+
+void TestShell::fonts_areInstalledUnderTheFamilyAsked_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("standard user-interface font") << standardUiFont();
+    QTest::newRow("sans serif 12 bold") << sansSerifFont(12, true);
+    QTest::newRow("sans serif 12 bold italic") << sansSerifFont(12, true, true);
+    QTest::newRow("serif 48 bold italic") << serifFont(48, true, true);
+    QTest::newRow("serif 14.25 bold italic") << serifFont(14.25, true, true);
+}
+
+void TestShell::fonts_areInstalledUnderTheFamilyAsked()
+{
+    // The program asks for its faces by the names they are installed under; a name
+    // the font system had to replace would lay texts out in some other face.
+    QFETCH(QFont, font);
+    const QFontInfo resolved(font);
+    QCOMPARE(resolved.family(), font.family());
+    QCOMPARE(resolved.bold(), font.bold());
+    QCOMPARE(resolved.italic(), font.italic());
+    QCOMPARE(resolved.pixelSize(), font.pixelSize());
 }
 
 QTEST_MAIN(TestShell)
