@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -108,6 +109,9 @@ private slots:
     void aboutBox_standsInForWelcomePanelUntilOk_data();
     void aboutBox_standsInForWelcomePanelUntilOk();
     void aboutBox_isFixedWithEtchedSeparator();
+    void aboutBox_enterPressesSystemInfoWhenFocused_data();
+    void aboutBox_enterPressesSystemInfoWhenFocused();
+    void aboutBox_okDrawsNoDefaultFrame();
 
 private:
     Screen* openFromMainMenu(const char* entry, const char* screen);
@@ -457,6 +461,49 @@ void TestInfo::aboutBox_isFixedWithEtchedSeparator()
     QVERIFY(image.pixelColor(378, 185) != white);
     QVERIFY(image.pixelColor(200, 183) != grey);
     QVERIFY(image.pixelColor(200, 186) != white);
+}
+
+void TestInfo::aboutBox_enterPressesSystemInfoWhenFocused_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestInfo::aboutBox_enterPressesSystemInfoWhenFocused()
+{
+    // With the focus on "System Info...", Enter presses that button, not OK, and the
+    // focus does not make it a default button.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Screen* about = openFromMainMenu("mnuAbout", "frmAbout");
+    QVERIFY(about);
+    auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+    QVERIFY(sysInfo);
+    // Only the press is under test here; what the launcher does is tested elsewhere.
+    sysInfo->disconnect(about);
+    QSignalSpy clicked(sysInfo, &QPushButton::clicked);
+    sysInfo->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), sysInfo);
+    QVERIFY(!sysInfo->isDefault());
+    QTest::keyClick(sysInfo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(m_window->screen(QStringLiteral("frmAbout")), about);
+}
+
+void TestInfo::aboutBox_okDrawsNoDefaultFrame()
+{
+    // OK takes Enter as the box's default button, but looks like any other button.
+    Screen* about = openFromMainMenu("mnuAbout", "frmAbout");
+    QVERIFY(about);
+    auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    QVERIFY(ok);
+    QTRY_COMPARE(QApplication::focusWidget(), ok);
+    QVERIFY(ok->isDefault());
+    const QImage asDefault = ok->grab().toImage();
+    ok->setDefault(false);
+    QCOMPARE(ok->grab().toImage(), asDefault);
 }
 
 QTEST_MAIN(TestInfo)

@@ -68,6 +68,8 @@ private slots:
     void acceptedAgreement_writesYesAndOpensMainWindow();
     void declinedAgreement_endsWithoutWriting_data();
     void declinedAgreement_endsWithoutWriting();
+    void agreementButtons_pressedByEnterWhenFocused_data();
+    void agreementButtons_pressedByEnterWhenFocused();
     void acceptWhenAgreeCannotBeWritten_stillOpensMainWindow();
     void missingLicense_showsEmptyTextAndStillWorks();
     void acceptedBefore_goesStraightToMainWindow();
@@ -243,6 +245,55 @@ void TestShell::declinedAgreement_endsWithoutWriting()
     QVERIFY(!program.mainWindow());
     QCOMPARE(contentOf(dir.filePath("agree.dat")), QByteArray("no\r\n"));
     agree->hide();
+}
+
+void TestShell::agreementButtons_pressedByEnterWhenFocused_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("next, accepted, Return")
+        << "Option1" << "Command1" << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("next, accepted, keypad Enter")
+        << "Option1" << "Command1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("next, refused, Return")
+        << "Option2" << "Command1" << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    QTest::newRow("cancel, keypad Enter")
+        << "Option1" << "Command2" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+}
+
+void TestShell::agreementButtons_pressedByEnterWhenFocused()
+{
+    // Enter presses the focused button as Space does, and the focus makes neither
+    // button a default one.
+    QFETCH(QString, option);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    put(dir.filePath("agree.dat"), "no\r\n");
+    const StateFolder state(dir.path(), {});
+    Program program(state, {});
+    QSignalSpy ended(&program, &Program::ended);
+    program.start();
+    AgreeScreen* agree = program.agreeScreen();
+    agree->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(agree));
+    agree->findChild<QRadioButton*>(option)->click();
+    auto* pressed = agree->findChild<QPushButton*>(button);
+    pressed->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), pressed);
+    QVERIFY(!pressed->isDefault());
+    QTest::keyClick(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(bool(program.mainWindow()), accepted);
+    QCOMPARE(ended.count(), accepted ? 0 : 1);
+    QCOMPARE(readStateFile(dir.filePath("agree.dat")),
+             std::optional<QString>(accepted ? "yes" : "no"));
+    if (program.agreeScreen())
+        program.agreeScreen()->hide();
 }
 
 void TestShell::acceptWhenAgreeCannotBeWritten_stillOpensMainWindow()
