@@ -7,7 +7,8 @@ if [ $# -ne 2 ]; then
     echo "usage: $0 PROGRAM FLOOR" >&2
     exit 2
 fi
-command -v compare >/dev/null || { echo "compare-floor: ImageMagick's compare is missing" >&2; exit 1; }
+# 77: skipped, for want of the tool (tests/CMakeLists.txt).
+command -v compare >/dev/null || { echo "compare-floor: skipped: ImageMagick's compare is missing" >&2; exit 77; }
 work=$(mktemp -d -t tessavue-floor.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 for exe in "$1" "$2"; do

@@ -7,7 +7,6 @@ buses) and these variables:
   TESSAVUE_SOURCE_DIR     the repository (for the picture bitmaps)
   TESSAVUE_E2E_ARTIFACTS  where a failed test leaves its screenshot, tree and log
   TESSAVUE_E2E_WORK       scratch space, removed by the runner
-  TESSAVUE_E2E_INFO_SCREENS  "1" when the information screens are built in
 
 Every test starts the program from a fresh program folder holding only the
 executable and the state files the test writes. The program is found on the
@@ -35,7 +34,6 @@ SHEET_DUMP = os.environ["TESSAVUE_SHEET_DUMP"]
 SOURCE_DIR = os.environ["TESSAVUE_SOURCE_DIR"]
 ARTIFACTS = os.environ["TESSAVUE_E2E_ARTIFACTS"]
 WORK = os.environ["TESSAVUE_E2E_WORK"]
-INFO_SCREENS = os.environ.get("TESSAVUE_E2E_INFO_SCREENS") == "1"
 
 TIMEOUT = 10.0  # seconds any single expected change may take
 TWIPS_PER_PIXEL = 15
@@ -849,8 +847,6 @@ class RotationTests(E2ETest):
         self.assertEqual(stored.split()[0], b"1", "twelve steps did not close the cycle")
 
 
-@unittest.skipUnless(INFO_SCREENS, "the information screens (info/) are not built into "
-                                   "this program yet")
 class InformationScreenTests(E2ETest):
 
     def assert_link_opens(self, program, label):
