@@ -1,17 +1,12 @@
 // Helpers that turn the program's twips and point sizes into Qt geometry and fonts.
 #pragma once
 
+#include "drawings/units.h"
+
 #include <QFont>
 #include <QRect>
 
 namespace tessavue {
-
-inline constexpr int kTwipsPerPixel = 15;
-
-constexpr int twipsToPixels(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
 
 constexpr QRect twipsRect(int left, int top, int width, int height)
 {
@@ -19,8 +14,8 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 }
 
 // "MS Sans Serif" and "Times New Roman" on Windows; the platform layer names the
-// faces that stand in for them elsewhere.
-// Pixel-sized so that layouts in twips hold at any logical dpi.
+// faces that stand in for them elsewhere. Pixel-sized so that layouts in twips hold
+// at any logical dpi.
 QFont sansSerifFont(double points, bool bold = false, bool italic = false);
 QFont serifFont(double points, bool bold = false, bool italic = false);
 

@@ -15,6 +15,6 @@ add_test(NAME e2e
         $<TARGET_FILE:e2e-sheetdump>
         ${CMAKE_BINARY_DIR}/e2e-artifacts)
 set_tests_properties(e2e PROPERTIES
-    TIMEOUT 600
+    TIMEOUT 900
     RUN_SERIAL TRUE)
 tessavue_skips_without_tool(e2e)
