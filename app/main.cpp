@@ -15,7 +15,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavue-projections"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.pbm")));
-    tessavue::installFontSubstitutions();
     QApplication::setFont(tessavue::standardUiFont());
 
     // Resolved once: every file the program touches lies in this folder, or in the

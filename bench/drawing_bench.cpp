@@ -347,7 +347,6 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // As the program does, so text is laid out in the same fonts.
-    installFontSubstitutions();
     QApplication::setFont(standardUiFont());
 
     benchmark::Initialize(&argc, argv);

@@ -8,10 +8,15 @@
 // teardown would only add noise that the two executables do not share. A first
 // paint of any other window (the agreement screen: the program folder does not say
 // "yes") ends it with status 3, so a wrong set-up cannot pass as a fast start.
+// With TESSAVUE_FIRSTFRAME_PNG set it first saves that window's frame there, so that
+// two executables can be checked to paint the same (compare-floor.sh); timed and
+// counted runs leave it unset.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdio>
@@ -20,8 +25,12 @@
 
 namespace {
 
-[[noreturn]] void finish(bool mainWindow)
+[[noreturn]] void finish(QWidget* window)
 {
+    const bool mainWindow = qobject_cast<QMainWindow*>(window);
+    const QString png = qEnvironmentVariable("TESSAVUE_FIRSTFRAME_PNG");
+    if (window && !png.isEmpty() && !window->grab().save(png))
+        _exit(4);
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
@@ -39,12 +48,10 @@ protected:
         if (event->type() != QEvent::Paint || m_seen || !watched->isWidgetType())
             return false;
         m_seen = true;
-        const bool mainWindow =
-            qobject_cast<QMainWindow*>(static_cast<QWidget*>(watched)->window());
+        QPointer<QWidget> window = static_cast<QWidget*>(watched)->window();
         // A paint event is one step of the window's repaint; the queued call runs
         // once the repaint, flush included, has returned to the event loop.
-        QMetaObject::invokeMethod(this, [mainWindow] { finish(mainWindow); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [window] { finish(window); }, Qt::QueuedConnection);
         return false;
     }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark against a build configured with -DTESSAVUE_BUILD_BENCH=ON:
-# start-up (paired against the baselines, then instruction counts), drawing and
-# reveal, on the offscreen platform and on xcb under Xvfb with openbox.
+# start-up (the floor's first frame checked against the program's, both timed with
+# the baselines, then instruction counts against the target), drawing and reveal, on
+# the offscreen platform and on xcb under Xvfb with openbox.
 # Usage: bench/run.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 build=${1:-build-bench}
@@ -11,10 +12,11 @@ startup=$bench/startup
 runner=$bench/tessavue-startup-runner
 drawing=$bench/tessavue-drawing-bench
 program=$startup/tessavue-startup-program
+floor=$startup/tessavue-startup-floor
 baseline=$startup/tessavue-startup-baseline
 text=$startup/tessavue-startup-baseline-text
 
-for exe in "$runner" "$drawing" "$program" "$baseline" "$text"; do
+for exe in "$runner" "$drawing" "$program" "$floor" "$baseline" "$text"; do
     if [ ! -x "$exe" ]; then
         echo "run.sh: $exe missing; build $build with -DTESSAVUE_BUILD_BENCH=ON" >&2
         exit 1
@@ -36,20 +38,32 @@ on_xvfb() {
 
 section() { printf '\n== %s ==\n' "$1"; }
 
+# A floor that paints something else would make the comparison meaningless.
+section "start-up floor: first frame"
+"$(dirname "$0")"/compare-floor.sh "$program" "$floor"
+
 for platform in offscreen xcb; do
     run=(env QT_QPA_PLATFORM=offscreen)
     [ "$platform" = xcb ] && run=(on_xvfb)
     section "start-up, $platform"
-    "${run[@]}" "$runner" --runs "$rounds" "$program" "$baseline" "$text"
+    "${run[@]}" "$runner" --runs "$rounds" "$program" "$floor" "$baseline" "$text"
 done
 
+# The start-up target: the program within 3 % of the floor's instructions.
 if command -v valgrind >/dev/null; then
     section "start-up, offscreen: instructions to the first frame (callgrind)"
-    for exe in "$program" "$baseline" "$text"; do
-        count=$(QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-                "$exe" 2>&1 >/dev/null | sed -n 's/.*Collected : //p')
-        printf '%-36s %12s\n' "$(basename "$exe")" "$count"
+    declare -A count
+    for exe in "$program" "$floor" "$baseline" "$text"; do
+        count[$exe]=$(QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind \
+                      --callgrind-out-file=/dev/null "$exe" 2>&1 >/dev/null |
+                      sed -n 's/.*Collected : //p')
+        printf '%-36s %12s\n' "$(basename "$exe")" "${count[$exe]}"
     done
+    awk -v p="${count[$program]}" -v f="${count[$floor]}" 'BEGIN {
+        excess = 100 * (p / f - 1)
+        printf "program / floor: %+.2f %% (target: within 3 %%): %s\n", excess,
+               excess <= 3 ? "met" : "NOT met"
+    }'
 fi
 
 for platform in offscreen xcb; do

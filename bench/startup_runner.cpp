@@ -1,4 +1,4 @@
-// Runs the start-up program, its baseline and any further reference executables in
+// Runs the start-up program, its floor and any further reference executables in
 // rounds and compares them: the time from spawning each process to its first
 // painted frame, and its peak resident memory. Every round runs each executable
 // once, in an order that rotates from round to round, so that none always runs on
@@ -27,8 +27,6 @@ extern char** environ;
 
 namespace {
 
-constexpr double kTimeTarget = 1.2;       // program / baseline
-constexpr double kMemoryTargetMiB = 4.0;  // program - baseline
 constexpr int kRunTimeoutMs = 30'000;
 
 struct Sample {
@@ -138,7 +136,7 @@ void printRow(const Series& s)
 }
 
 // Medians of the per-round time ratio and memory difference of a over b.
-void printComparison(const Series& a, const Series& b, bool target)
+void printComparison(const Series& a, const Series& b)
 {
     std::vector<double> ratios, extra;
     for (std::size_t i = 0; i < a.ms.size(); ++i) {
@@ -149,17 +147,12 @@ void printComparison(const Series& a, const Series& b, bool target)
     const double more = quantile(extra, 0.5);
     std::printf("%s / %s: time x%.3f (p25 %.3f, p75 %.3f), peak memory %+.2f MiB", a.name.c_str(),
                 b.name.c_str(), ratio, quantile(ratios, 0.25), quantile(ratios, 0.75), more);
-    if (target) {
-        std::printf("\n  target x%.1f and +%.0f MiB: time %s, memory %s", kTimeTarget,
-                    kMemoryTargetMiB, ratio <= kTimeTarget ? "met" : "NOT met",
-                    more <= kMemoryTargetMiB ? "met" : "NOT met");
-    }
     std::printf("\n");
 }
 
 void usage()
 {
-    std::fprintf(stderr, "usage: tessavue-startup-runner [--runs N] [--warmup N] PROGRAM BASELINE "
+    std::fprintf(stderr, "usage: tessavue-startup-runner [--runs N] [--warmup N] PROGRAM FLOOR "
                          "[REFERENCE...]\n");
     std::exit(2);
 }
@@ -207,10 +200,10 @@ int main(int argc, char* argv[])
                 "min ms", "peak MiB");
     for (const Series& s : series)
         printRow(s);
-    printComparison(series[0], series[1], true);
-    for (std::size_t k = 2; k < n; ++k) {
-        printComparison(series[0], series[k], false);
-        printComparison(series[k], series[1], false);
-    }
+    // The start-up target is judged by instruction count (run.sh); times vary with
+    // the load and are shown for what they tell.
+    printComparison(series[0], series[1]);
+    for (std::size_t k = 2; k < n; ++k)
+        printComparison(series[0], series[k]);
     return 0;
 }

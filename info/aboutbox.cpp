@@ -5,6 +5,7 @@
 #include "info/sysinfolauncher.h"
 #include "shell/appinfo.h"
 #include "shell/labels.h"
+#include "shell/pushbutton.h"
 #include "shell/ui.h"
 
 #include <QKeyEvent>
@@ -33,11 +34,9 @@ void makeBlack(QLabel* label)
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
                        const QRect& box)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new PushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(box);
-    // Enter presses whichever button has the focus, as in any dialog.
-    button->setAutoDefault(true);
     return button;
 }
 }  // namespace
@@ -80,6 +79,8 @@ AboutBox::AboutBox(const QString& name, ToolStarter startTool, UnavailableNotice
     icon->setGeometry(twipsRect(120, 240, 1305, 1125));
 
     m_ok = addButton(this, "cmdOK", QStringLiteral("OK"), twipsRect(4245, 2880, 1467, 345));
+    // OK keeps the default role: Enter presses it wherever the focus is but on the
+    // other button, which Enter presses itself.
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &AboutBox::dismiss);
 
@@ -104,7 +105,7 @@ void AboutBox::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // OK is the cancel button and, unless another button has the focus and took
+        // OK is the cancel button and, unless the other button has the focus and took
         // Enter itself, the default one.
         m_ok->click();
         break;

@@ -4,8 +4,10 @@
 
 namespace tessavue::infotext {
 
-// An introductory page on the drawing method the exercises teach.
-inline constexpr auto kSourceA = "https://en.wikipedia.org/wiki/Multiview_orthographic_projection";
+// An introductory page on the drawing method the exercises teach: the article's
+// shorter address (its former title), so that it shows whole in the introduction's
+// narrowest link box.
+inline constexpr auto kSourceA = "https://en.wikipedia.org/wiki/Multiview_projection";
 // An image search that turns up many more exercises of the same kind.
 inline constexpr auto kSourceB =
     "https://www.google.com/search?tbm=isch&q=multiview+drawing+exercises";
@@ -18,6 +20,7 @@ inline constexpr auto kPublisherCity = "Ivy, ST 00000";  // short enough for the
 inline constexpr auto kPublisherPhone = "(555) 555-0142";
 
 inline constexpr auto kCreditLine = "Written by Brondel Associates";
-inline constexpr auto kLegalNotice = "Copyright (C) Brondel Associates. All rights reserved.";
+// One line in the About box, even in a face a little wider than this one.
+inline constexpr auto kLegalNotice = "(C) Brondel Associates. All rights reserved.";
 
 }  // namespace tessavue::infotext

@@ -52,6 +52,15 @@ for log in "$logs"/*.log; do
     t=$(sed -E 's/.*tests passed, ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$line")
     failed=$((failed + f))
     total=$((total + t))
+    # A test skipped for want of a tool (exit code 77) is a failure here: this script
+    # installs every tool the tests need, so nothing may be left out.
+    skipped=$(grep -E '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$log" || true)
+    if [ -n "$skipped" ]; then
+        echo "skipped in $(basename "$log" .log), counted as failures:"
+        echo "$skipped"
+        failed=$((failed + $(wc -l <<<"$skipped")))
+        status=1
+    fi
 done
 echo
 echo "total: $((total - failed)) passed, $failed failed"

@@ -2,6 +2,7 @@
 
 #include "drawings/sheetdata.h"
 #include "sheets/sheetpainter.h"
+#include "shell/pushbutton.h"
 #include "shell/stringview.h"
 #include "shell/ui.h"
 
@@ -129,10 +130,9 @@ SheetWindow::SheetWindow(const ExerciseSheet& sheet, QWidget* parent)
     }
 
     for (const ButtonSpec& spec : kButtons) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.caption), this);
+        auto* button = new PushButton(QString::fromLatin1(spec.caption), this);
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setFont(sansSerifFont(12));
-        button->setAutoDefault(false);
         const int left = spec.group == RevealGroup::Object ? sheet.viewObjectLeft : spec.left;
         button->setGeometry(twipsRect(left, sheetgeometry::kButtonTop, spec.width,
                                       sheetgeometry::kButtonHeight));

@@ -2,13 +2,13 @@
 
 #include "platform/files.h"
 #include "shell/statefile.h"
+#include "shell/pushbutton.h"
 #include "shell/ui.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -129,14 +129,12 @@ AgreeScreen::AgreeScreen(const QString& agreementText, QWidget* parent)
     refuse->setObjectName(QStringLiteral("Option2"));
     refuse->setGeometry(twipsRect(3480, 6720, 3255, 255));
 
-    auto* next = new QPushButton(QStringLiteral("Next >"), this);
+    auto* next = new PushButton(QStringLiteral("Next >"), this);
     next->setObjectName(QStringLiteral("Command1"));
     next->setGeometry(twipsRect(2640, 7200, 1815, 615));
-    next->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new PushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(twipsRect(4920, 7200, 1575, 615));
-    cancel->setAutoDefault(false);
 
     m_focusOrder = {m_text, m_accept, refuse, next, cancel};
     m_text->setFocus();

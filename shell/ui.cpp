@@ -1,5 +1,7 @@
 #include "shell/ui.h"
 
+#include "platform/fonts.h"
+
 #include <QtMath>
 
 namespace tessavue {
@@ -17,24 +19,17 @@ QFont makeFont(const QString& family, double points, bool bold, bool italic)
 
 QFont sansSerifFont(double points, bool bold, bool italic)
 {
-    return makeFont(QStringLiteral("MS Sans Serif"), points, bold, italic);
+    return makeFont(QString::fromLatin1(sansSerifFamily()), points, bold, italic);
 }
 
 QFont serifFont(double points, bool bold, bool italic)
 {
-    return makeFont(QStringLiteral("Times New Roman"), points, bold, italic);
+    return makeFont(QString::fromLatin1(serifFamily()), points, bold, italic);
 }
 
 QFont standardUiFont()
 {
     return sansSerifFont(8.25);
-}
-
-void installFontSubstitutions()
-{
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
 }
 
 }  // namespace tessavue

@@ -13,14 +13,13 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-// Pixel-sized so that layouts in twips hold at any logical dpi.
+// "MS Sans Serif" and "Times New Roman" on Windows; the platform layer names the
+// faces that stand in for them elsewhere. Pixel-sized so that layouts in twips hold
+// at any logical dpi.
 QFont sansSerifFont(double points, bool bold = false, bool italic = false);
 QFont serifFont(double points, bool bold = false, bool italic = false);
 
 // The standard user-interface font: "MS Sans Serif" 8.25 pt.
 QFont standardUiFont();
-
-// Maps the program's two font families onto fonts a Linux desktop has.
-void installFontSubstitutions();
 
 }  // namespace tessavue

@@ -14,13 +14,7 @@ add_test(NAME e2e
         $<TARGET_FILE:tessavue-projections>
         $<TARGET_FILE:e2e-sheetdump>
         ${CMAKE_BINARY_DIR}/e2e-artifacts)
-# The information screens' tests run once those screens are part of the build.
-if(TARGET tessavue_info)
-    set(e2e_info_screens 1)
-else()
-    set(e2e_info_screens 0)
-endif()
 set_tests_properties(e2e PROPERTIES
-    ENVIRONMENT "TESSAVUE_E2E_INFO_SCREENS=${e2e_info_screens}"
     TIMEOUT 900
     RUN_SERIAL TRUE)
+tessavue_skips_without_tool(e2e)

@@ -9,4 +9,5 @@ endif()
 # The Windows sources of the platform layer must at least compile there.
 if(NOT WIN32 AND NOT TESSAVUE_SANITIZE)
     add_test(NAME windows_sources_compile COMMAND sh ${CMAKE_SOURCE_DIR}/platform/check-windows.sh)
+    tessavue_skips_without_tool(windows_sources_compile)
 endif()

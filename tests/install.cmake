@@ -6,11 +6,22 @@
 # Included from tests/CMakeLists.txt it registers the test; the test runs this same
 # file as a script.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-    add_test(NAME install COMMAND ${CMAKE_COMMAND}
+    # A script cannot choose its exit code, so the validators are looked for first.
+    add_test(NAME install COMMAND sh -c [[
+        for tool in desktop-file-validate appstreamcli; do
+            if ! command -v "$tool" >/dev/null; then
+                echo "install test: skipped: $tool is missing" \
+                     "(Debian packages desktop-file-utils and appstream)"
+                exit 77
+            fi
+        done
+        exec "$@"]] install-test
+        ${CMAKE_COMMAND}
         -DBUILD_DIR=${CMAKE_BINARY_DIR}
         -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
         -P ${CMAKE_CURRENT_LIST_FILE})
     set_tests_properties(install PROPERTIES TIMEOUT 120)
+    tessavue_skips_without_tool(install)
     return()
 endif()
 

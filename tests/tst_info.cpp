@@ -14,11 +14,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -112,6 +114,11 @@ private slots:
     void aboutBox_standsInForWelcomePanelUntilOk_data();
     void aboutBox_standsInForWelcomePanelUntilOk();
     void aboutBox_isFixedWithEtchedSeparator();
+    void textsChosenHere_showWholeInTheirBoxes_data();
+    void textsChosenHere_showWholeInTheirBoxes();
+    void aboutBox_enterPressesSystemInfoWhenFocused_data();
+    void aboutBox_enterPressesSystemInfoWhenFocused();
+    void aboutBox_okDrawsNoDefaultFrame();
 
 private:
     Screen* openFromMainMenu(const char* entry, const char* screen);
@@ -508,6 +515,98 @@ void TestInfo::aboutBox_isFixedWithEtchedSeparator()
     QVERIFY(image.pixelColor(378, 185) != white);
     QVERIFY(image.pixelColor(200, 183) != grey);
     QVERIFY(image.pixelColor(200, 186) != white);
+}
+
+void TestInfo::textsChosenHere_showWholeInTheirBoxes_data()
+{
+    QTest::addColumn<QString>("entry");  // empty: a screen open from the start
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("oneLine");
+    const auto row = [](const char* entry, const char* screen, const char* label, bool oneLine) {
+        QTest::addRow("%s %s", screen, label)
+            << latin1(entry) << latin1(screen) << latin1(label) << oneLine;
+    };
+    row("", "frmWelcome", "Label4", true);  // the credit line
+    row("mnuresour", "Form19", "Label2", false);
+    row("mnuresour", "Form19", "Label1", false);
+    row("mnuresour", "Form19", "Label3", false);
+    row("mnuHelp1", "frmHelp1", "Label7", false);
+    row("mnuHelp1", "frmHelp1", "Label8", false);
+    row("mnuHelp1", "frmHelp1", "Label9", false);
+    row("mnuAbout", "frmAbout", "lblDescription", false);
+    row("mnuAbout", "frmAbout", "lblDisclaimer", true);
+}
+
+void TestInfo::textsChosenHere_showWholeInTheirBoxes()
+{
+    // The addresses, the publisher's lines and the notices are this program's own
+    // choice, so each must show whole in the box it is given: wrapped only where a
+    // line may break, never cut at the box's edge, and a one-line text on one line.
+    QFETCH(QString, entry);
+    QFETCH(QString, screen);
+    QFETCH(QString, label);
+    QFETCH(bool, oneLine);
+    Screen* shown = entry.isEmpty() ? m_window->findScreen(screen)
+                                    : openFromMainMenu(entry.toLatin1(), screen.toLatin1());
+    QVERIFY(shown);
+    const auto* box = shown->findChild<QLabel*>(label);
+    QVERIFY(box);
+    QVERIFY(!box->text().isEmpty());
+    const QFontMetrics metrics(box->font());
+    const QRect room = box->contentsRect();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (box->wordWrap() ? Qt::TextWordWrap : 0);
+    const auto needed = [&](const QString& text) {
+        return metrics.boundingRect(QRect(0, 0, room.width(), 10 * room.height()), flags, text);
+    };
+    const QRect whole = needed(box->text());
+    QVERIFY2(whole.width() <= room.width(), qPrintable(box->text()));
+    QVERIFY2(whole.height() <= room.height(), qPrintable(box->text()));
+    if (oneLine)
+        QCOMPARE(whole.height(), needed(QStringLiteral("X")).height());
+}
+
+void TestInfo::aboutBox_enterPressesSystemInfoWhenFocused_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestInfo::aboutBox_enterPressesSystemInfoWhenFocused()
+{
+    // With the focus on "System Info...", Enter presses that button, not OK, and the
+    // focus does not make it a default button.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Screen* about = openFromMainMenu("mnuAbout", "frmAbout");
+    QVERIFY(about);
+    auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+    QVERIFY(sysInfo);
+    // Only the press is under test here; what the launcher does is tested elsewhere.
+    sysInfo->disconnect(about);
+    QSignalSpy clicked(sysInfo, &QPushButton::clicked);
+    sysInfo->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), sysInfo);
+    QVERIFY(!sysInfo->isDefault());
+    QTest::keyClick(sysInfo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(m_window->findScreen(QStringLiteral("frmAbout")), about);
+}
+
+void TestInfo::aboutBox_okDrawsNoDefaultFrame()
+{
+    // OK takes Enter as the box's default button, but looks like any other button.
+    Screen* about = openFromMainMenu("mnuAbout", "frmAbout");
+    QVERIFY(about);
+    auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    QVERIFY(ok);
+    QTRY_COMPARE(QApplication::focusWidget(), ok);
+    QVERIFY(ok->isDefault());
+    const QImage asDefault = ok->grab().toImage();
+    ok->setDefault(false);
+    QCOMPARE(ok->grab().toImage(), asDefault);
 }
 
 QTEST_MAIN(TestInfo)

@@ -129,6 +129,8 @@ private slots:
     void openedSheet_showsInstructionsAndHidesEverythingElse_data();
     void openedSheet_showsInstructionsAndHidesEverythingElse();
     void buttons_revealTheirGroupAndCaptionForGood();
+    void enterKeys_pressTheFocusedButton_data();
+    void enterKeys_pressTheFocusedButton();
     void focusOrder_followsTheSheet_data();
     void focusOrder_followsTheSheet();
     void instructionTexts_areExact_data();
@@ -348,6 +350,40 @@ void TestSheetWindow::buttons_revealTheirGroupAndCaptionForGood()
                           RevealGroup::Object, RevealGroup::Front})
         QTest::mouseClick(other.button(g), Qt::LeftButton);
     QCOMPARE(other.grab(QRect(0, 0, 993, 616)).toImage(), full);
+}
+
+void TestSheetWindow::enterKeys_pressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const char* const names[] = {"VIEW OBJECT", "FRONT VIEW", "TOP VIEW", "SIDE VIEW"};
+    for (RevealGroup g : kGroups) {
+        const char* name = names[std::size_t(g)];
+        QTest::addRow("%s, Return", name) << int(g) << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("%s, keypad Enter", name)
+            << int(g) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+void TestSheetWindow::enterKeys_pressTheFocusedButton()
+{
+    // Enter presses the button that has the focus, as Space does; taking the focus
+    // makes no button a default button.
+    QFETCH(int, group);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    SheetWindow window(*findSheet("Form1"));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QPushButton* button = window.button(RevealGroup(group));
+    button->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(window.revealed(), only(RevealGroup(group)));
+    for (RevealGroup g : kGroups)
+        QVERIFY(!window.button(g)->isDefault());
 }
 
 void TestSheetWindow::focusOrder_followsTheSheet_data()

@@ -5,6 +5,7 @@
 #include "shell/program.h"
 #include "shell/screen.h"
 #include "shell/statefile.h"
+#include "shell/ui.h"
 #include "shell/welcomepanel.h"
 
 #include "programframe.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -99,6 +101,8 @@ private slots:
     void acceptedAgreement_writesYesAndOpensMainWindow();
     void declinedAgreement_endsWithoutWriting_data();
     void declinedAgreement_endsWithoutWriting();
+    void agreementButtons_pressedByEnterWhenFocused_data();
+    void agreementButtons_pressedByEnterWhenFocused();
     void acceptWhenAgreeCannotBeWritten_stillOpensMainWindow();
     void missingLicense_showsEmptyTextAndStillWorks();
     void acceptedBefore_goesStraightToMainWindow();
@@ -113,6 +117,8 @@ private slots:
     void welcomePanel_showsVersionAndCannotBeClosed();
     void longLines_areLaidOutInPieces_data();
     void longLines_areLaidOutInPieces();
+    void fonts_areInstalledUnderTheFamilyAsked_data();
+    void fonts_areInstalledUnderTheFamilyAsked();
     void closingActiveChild_activatesThePreviousOne_data();
     void closingActiveChild_activatesThePreviousOne();
     void exitAfterAboutAndIntroduction_returnsToWelcomePanel();
@@ -271,6 +277,55 @@ void TestShell::declinedAgreement_endsWithoutWriting()
     QVERIFY(!program.mainWindow());
     QCOMPARE(contentOf(start.dir.filePath("agree.dat")), QByteArray("no\r\n"));
     agree->hide();
+}
+
+void TestShell::agreementButtons_pressedByEnterWhenFocused_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("next, accepted, Return")
+        << "Option1" << "Command1" << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("next, accepted, keypad Enter")
+        << "Option1" << "Command1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("next, refused, Return")
+        << "Option2" << "Command1" << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    QTest::newRow("cancel, keypad Enter")
+        << "Option1" << "Command2" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+}
+
+void TestShell::agreementButtons_pressedByEnterWhenFocused()
+{
+    // Enter presses the focused button as Space does, and the focus makes neither
+    // button a default one.
+    QFETCH(QString, option);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    put(dir.filePath("agree.dat"), "no\r\n");
+    const StateFolder state(dir.path(), {});
+    Program program(state, {});
+    QSignalSpy ended(&program, &Program::ended);
+    program.start();
+    AgreeScreen* agree = program.agreeScreen();
+    agree->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(agree));
+    agree->findChild<QRadioButton*>(option)->click();
+    auto* pressed = agree->findChild<QPushButton*>(button);
+    pressed->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), pressed);
+    QVERIFY(!pressed->isDefault());
+    QTest::keyClick(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(bool(program.mainWindow()), accepted);
+    QCOMPARE(ended.count(), accepted ? 0 : 1);
+    QCOMPARE(readStateFile(dir.filePath("agree.dat")),
+             std::optional<QString>(accepted ? "yes" : "no"));
+    if (program.agreeScreen())
+        program.agreeScreen()->hide();
 }
 
 void TestShell::acceptWhenAgreeCannotBeWritten_stillOpensMainWindow()
@@ -469,6 +524,26 @@ void TestShell::longLines_areLaidOutInPieces()
         joined += block.text();
     }
     QCOMPARE(joined, QString::fromLatin1(line));
+void TestShell::fonts_areInstalledUnderTheFamilyAsked_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("standard user-interface font") << standardUiFont();
+    QTest::newRow("sans serif 12 bold") << sansSerifFont(12, true);
+    QTest::newRow("sans serif 12 bold italic") << sansSerifFont(12, true, true);
+    QTest::newRow("serif 48 bold italic") << serifFont(48, true, true);
+    QTest::newRow("serif 14.25 bold italic") << serifFont(14.25, true, true);
+}
+
+void TestShell::fonts_areInstalledUnderTheFamilyAsked()
+{
+    // The program asks for its faces by the names they are installed under; a name
+    // the font system had to replace would lay texts out in some other face.
+    QFETCH(QFont, font);
+    const QFontInfo resolved(font);
+    QCOMPARE(resolved.family(), font.family());
+    QCOMPARE(resolved.bold(), font.bold());
+    QCOMPARE(resolved.italic(), font.italic());
+    QCOMPARE(resolved.pixelSize(), font.pixelSize());
 }
 
 void TestShell::closingActiveChild_activatesThePreviousOne_data()

@@ -35,9 +35,10 @@ for tool in Xvfb openbox dbus-daemon xdotool xprop import setsid timeout; do
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
 "$python" -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
+# 77: skipped, for want of the tools (tests/CMakeLists.txt).
 if [ ${#missing[@]} -ne 0 ]; then
-    echo "e2e: missing ${missing[*]} (scripts/setup.sh test installs them)" >&2
-    exit 1
+    echo "e2e: skipped: missing ${missing[*]} (scripts/setup.sh test installs them)" >&2
+    exit 77
 fi
 
 work=$(mktemp -d -t tessavue-e2e.XXXXXX)

@@ -7,7 +7,6 @@ buses) and these variables:
   TESSAVUE_SOURCE_DIR     the repository (for the picture bitmaps)
   TESSAVUE_E2E_ARTIFACTS  where a failed test leaves its screenshot, tree and log
   TESSAVUE_E2E_WORK       scratch space, removed by the runner
-  TESSAVUE_E2E_INFO_SCREENS  "1" when the information screens are built in
 """
 
 import os
@@ -18,7 +17,6 @@ SHEET_DUMP = os.environ["TESSAVUE_SHEET_DUMP"]
 SOURCE_DIR = os.environ["TESSAVUE_SOURCE_DIR"]
 ARTIFACTS = os.environ["TESSAVUE_E2E_ARTIFACTS"]
 WORK = os.environ["TESSAVUE_E2E_WORK"]
-INFO_SCREENS = os.environ.get("TESSAVUE_E2E_INFO_SCREENS") == "1"
 
 TIMEOUT = 10.0  # seconds any single expected change may take
 

@@ -1,20 +1,17 @@
 """The introduction, help and About screens, their links and the system
 information launcher."""
 
-import unittest
 import urllib.parse
 
 from bus import extents, find_all, find_one, name
 from case import E2ETest
 from driver import TITLE
-from session import INFO_SCREENS, wait_for
+from session import wait_for
 from xdisplay import click
 
 UNAVAILABLE = "System Information Is Unavailable At This Time"
 
 
-@unittest.skipUnless(INFO_SCREENS, "the information screens (info/) are not built into "
-                                   "this program yet")
 class InformationScreenTests(E2ETest):
 
     def assert_link_opens(self, program, label):
