@@ -4,6 +4,7 @@
 #include "shell/program.h"
 #include "shell/statefile.h"
 #include "shell/ui.h"
+#include "shell/version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavue-projections"));
+    QApplication::setApplicationVersion(QLatin1StringView(tessavue::kVersion));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.pbm")));
     tessavue::installFontSubstitutions();
     QApplication::setFont(tessavue::standardUiFont());
