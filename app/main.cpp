@@ -20,10 +20,13 @@ int main(int argc, char* argv[])
     QApplication::setFont(tessavue::standardUiFont());
 
     // Resolved once: every file the program touches lies in this folder, or in the
-    // user's data folder when this one cannot be written.
+    // user's data folder when this one cannot be written or belongs to a system package.
+    constexpr auto home = TESSAVUE_USER_STATE_ONLY
+                              ? tessavue::StateFolder::Home::UserFolderOnly
+                              : tessavue::StateFolder::Home::ProgramFolderFirst;
     const tessavue::StateFolder state(
         QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), home);
 
     tessavue::Program program(state, [](tessavue::MainWindow& window) {
         tessavue::registerSheets(window);

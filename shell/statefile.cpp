@@ -55,8 +55,8 @@ bool writeStateFile(const QString& path, const QString& value)
     return file.commit();
 }
 
-StateFolder::StateFolder(QString programFolder, QString userFolder)
-    : m_programFolder(std::move(programFolder)), m_userFolder(std::move(userFolder))
+StateFolder::StateFolder(QString programFolder, QString userFolder, Home home)
+    : m_programFolder(std::move(programFolder)), m_userFolder(std::move(userFolder)), m_home(home)
 {
 }
 
@@ -75,8 +75,11 @@ bool canReplace(const QString& folder, const QString& path)
 QString StateFolder::pathFor(const QString& fileName) const
 {
     const QString programPath = m_programFolder + QLatin1Char('/') + fileName;
-    if (m_userFolder.isEmpty() || canReplace(m_programFolder, programPath))
+    if (m_home == Home::UserFolderOnly) {
+        if (m_userFolder.isEmpty()) return {};
+    } else if (m_userFolder.isEmpty() || canReplace(m_programFolder, programPath)) {
         return programPath;
+    }
     const QString userPath = m_userFolder + QLatin1Char('/') + fileName;
     if (!QFileInfo::exists(userPath) && QFileInfo(programPath).isFile()) {
         QDir().mkpath(m_userFolder);

@@ -31,18 +31,25 @@ bool writeStateFile(const QString& path, const QString& value);
 // data folder takes over, seeded once from the program folder's copy.
 class StateFolder {
 public:
-    StateFolder(QString programFolder, QString userFolder);
+    // Where a build may keep state. A system package never writes its program folder,
+    // even when root, who may write there, runs it: one user's progress would become
+    // every user's first-run state, and the next upgrade would overwrite it.
+    enum class Home { ProgramFolderFirst, UserFolderOnly };
+
+    StateFolder(QString programFolder, QString userFolder, Home home = Home::ProgramFolderFirst);
 
     QString programFolder() const { return m_programFolder; }
     QString userFolder() const { return m_userFolder; }
 
     // The path to read and write fileName at. May copy the program folder's file
-    // into the user folder the first time the program folder turns out unwritable.
+    // into the user folder the first time the program folder turns out unwritable (or
+    // is never to be written). Empty when a user-folder-only build has no user folder.
     QString pathFor(const QString& fileName) const;
 
 private:
     QString m_programFolder;
     QString m_userFolder;
+    Home m_home;
 };
 
 }  // namespace tessavue
