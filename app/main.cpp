@@ -1,5 +1,6 @@
 #include "info/registerinfoscreens.h"
 #include "sheets/registersheets.h"
+#include "shell/accessibility.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
 #include "shell/statefile.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavue-projections"));
     QApplication::setApplicationVersion(QLatin1StringView(tessavue::kVersion));
+    tessavue::installAccessibleNames();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.pbm")));
     tessavue::installFontSubstitutions();
     QApplication::setFont(tessavue::standardUiFont());

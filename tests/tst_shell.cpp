@@ -1,3 +1,4 @@
+#include "shell/accessibility.h"
 #include "shell/agreescreen.h"
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
@@ -8,6 +9,7 @@
 
 #include "testfiles.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -76,6 +78,8 @@ private slots:
     void activeChildMenu_replacesMainMenu();
     void normalScreen_opensNormalOverMaximizedChild();
     void welcomePanel_showsVersionAndCannotBeClosed();
+
+    void accessibleNames_titleTheApplicationAndMakeTheAgreementADialog();
 
 private:
     QTemporaryDir m_program;
@@ -405,6 +409,30 @@ void TestShell::welcomePanel_showsVersionAndCannotBeClosed()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowSystemMenuHint));
     QVERIFY(welcome->menuEntries().isEmpty());
+}
+
+void TestShell::accessibleNames_titleTheApplicationAndMakeTheAgreementADialog()
+{
+    installAccessibleNames();
+    QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(app);
+    QCOMPARE(app->role(), QAccessible::Application);
+    QCOMPARE(app->text(QAccessible::Name), QString("Tessavue Projections"));
+    // The application name names the per-user data folder; the title must not move it.
+    QCOMPARE(QCoreApplication::applicationName(), QString("tst_shell"));
+
+    AgreeScreen agree(QString{});
+    QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(&agree);
+    QVERIFY(screen);
+    QCOMPARE(screen->role(), QAccessible::Dialog);
+    QCOMPARE(screen->text(QAccessible::Name), QString("License"));
+    // Its controls are still found, under their own names.
+    QStringList names;
+    for (int i = 0; i < screen->childCount(); ++i)
+        names << screen->child(i)->text(QAccessible::Name);
+    QVERIFY2(
+        names.contains("Next >") && names.contains("Cancel") && names.contains("License Agreement"),
+        qPrintable(names.join(", ")));
 }
 
 QTEST_MAIN(TestShell)
