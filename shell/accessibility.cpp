@@ -16,14 +16,16 @@ class TitledApplication : public QAccessibleApplication {
 public:
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) return QString::fromLatin1(kApplicationTitle);
+        if (t == QAccessible::Name)
+            return QString::fromLatin1(kApplicationTitle);
         return QAccessibleApplication::text(t);
     }
 };
 
 QAccessibleInterface* accessibleInterface(const QString& className, QObject* object)
 {
-    if (object == QCoreApplication::instance()) return new TitledApplication;
+    if (object == QCoreApplication::instance())
+        return new TitledApplication;
     // A plain top-level widget is announced as a filler; this one is a dialog.
     if (className == QLatin1StringView(AgreeScreen::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);

@@ -76,7 +76,8 @@ QString StateFolder::pathFor(const QString& fileName) const
 {
     const QString programPath = m_programFolder + QLatin1Char('/') + fileName;
     if (m_home == Home::UserFolderOnly) {
-        if (m_userFolder.isEmpty()) return {};
+        if (m_userFolder.isEmpty())
+            return {};
     } else if (m_userFolder.isEmpty() || canReplace(m_programFolder, programPath)) {
         return programPath;
     }
