@@ -1,8 +1,10 @@
 #include "app/assembly.h"
 #include "platform/files.h"
+#include "shell/accessibility.h"
 #include "shell/program.h"
 #include "shell/statefile.h"
 #include "shell/ui.h"
+#include "shell/version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,14 +16,19 @@ int main(int argc, char* argv[])
     tessavue::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavue-projections"));
+    QApplication::setApplicationVersion(QLatin1StringView(tessavue::kVersion));
+    tessavue::installAccessibleNames();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.pbm")));
     QApplication::setFont(tessavue::standardUiFont());
 
     // Resolved once: every file the program touches lies in this folder, or in the
-    // user's data folder when this one cannot be written.
+    // user's data folder when this one cannot be written or belongs to a system package.
+    constexpr auto home = TESSAVUE_USER_STATE_ONLY
+                              ? tessavue::StateFolder::Home::UserFolderOnly
+                              : tessavue::StateFolder::Home::ProgramFolderFirst;
     const tessavue::StateFolder state(
         QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), home);
 
     tessavue::Program program(state, [&state](tessavue::MainWindow& window) {
         tessavue::assembleProgram(window, state);

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this project needs, only those that are missing.
-# Usage: scripts/setup.sh run|test
+# Usage: scripts/setup.sh run|test|package
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation2)
 test_packages=(xvfb xauth xdotool openbox dbus-x11 at-spi2-core x11-apps imagemagick
                clang libclang-rt-14-dev g++-mingw-w64-x86-64
-               desktop-file-utils appstream python3-pyatspi x11-utils)
+               desktop-file-utils appstream python3-pyatspi x11-utils lintian)
+# CPack's DEB generator finds the libraries a binary needs with file and dpkg-shlibdeps.
+package_packages=(dpkg-dev file)
 
 wanted=("${run_packages[@]}")
-if [ "${1:-run}" = test ]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+    test) wanted+=("${test_packages[@]}" "${package_packages[@]}") ;;
+    package) wanted+=("${package_packages[@]}") ;;
+esac
 
 missing=()
 for pkg in "${wanted[@]}"; do

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "shell/version.h"
+
 #include <QString>
 
 namespace tessavue {
 
 inline constexpr auto kApplicationTitle = "Tessavue Projections";
-inline constexpr int kVersionMajor = 1;
-inline constexpr int kVersionMinor = 0;
-inline constexpr int kVersionRevision = 0;
 
 inline QString versionText()
 {
-    return QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
+    return QStringLiteral("Version ") + QLatin1StringView(kVersion);
 }
 
 }  // namespace tessavue

@@ -120,8 +120,8 @@ StateUpdate updateStateFile(const QString& path,
     return update;
 }
 
-StateFolder::StateFolder(QString programFolder, QString userFolder)
-    : m_programFolder(std::move(programFolder)), m_userFolder(std::move(userFolder))
+StateFolder::StateFolder(QString programFolder, QString userFolder, Home home)
+    : m_programFolder(std::move(programFolder)), m_userFolder(std::move(userFolder)), m_home(home)
 {
 }
 
@@ -143,8 +143,12 @@ bool trustedForWriting(const QString& folder, const QString& path)
 QString StateFolder::pathFor(const QString& fileName) const
 {
     const QString programPath = m_programFolder + QLatin1Char('/') + fileName;
-    if (m_userFolder.isEmpty() || trustedForWriting(m_programFolder, programPath))
+    if (m_home == Home::UserFolderOnly) {
+        if (m_userFolder.isEmpty())
+            return {};
+    } else if (m_userFolder.isEmpty() || trustedForWriting(m_programFolder, programPath)) {
         return programPath;
+    }
     const QString userPath = m_userFolder + QLatin1Char('/') + fileName;
     // Created before anything is written to it, whether or not there is a value to
     // seed: a user whose program folder lost its files still keeps state.

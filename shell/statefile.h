@@ -62,17 +62,26 @@ StateUpdate updateStateFile(const QString& path,
 // Reading through a link in the program folder is harmless and stays allowed.
 class StateFolder {
 public:
-    // An empty userFolder keeps every path in the program folder.
-    StateFolder(QString programFolder, QString userFolder);
+    // Where a build may keep state. A system package never writes its program folder,
+    // even when root, who may write there, runs it: one user's progress would become
+    // every user's first-run state, and the next upgrade would overwrite it.
+    enum class Home { ProgramFolderFirst, UserFolderOnly };
+
+    // An empty userFolder keeps every path in the program folder (unless home is
+    // UserFolderOnly).
+    StateFolder(QString programFolder, QString userFolder, Home home = Home::ProgramFolderFirst);
 
     QString programFolder() const { return m_programFolder; }
 
-    // The path to read and write fileName at.
+    // The path to read and write fileName at. May seed the program folder's value
+    // into the user folder the first time the program folder turns out unwritable (or
+    // is never to be written). Empty when a user-folder-only build has no user folder.
     QString pathFor(const QString& fileName) const;
 
 private:
     QString m_programFolder;
     QString m_userFolder;
+    Home m_home;
 };
 
 }  // namespace tessavue

@@ -6,6 +6,7 @@
 # Included from tests/CMakeLists.txt it registers the test; the test runs this same
 # file as a script.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
+    include(GNUInstallDirs)
     # A script cannot choose its exit code, so the validators are looked for first.
     add_test(NAME install COMMAND sh -c [[
         for tool in desktop-file-validate appstreamcli; do
@@ -18,6 +19,9 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
         exec "$@"]] install-test
         ${CMAKE_COMMAND}
         -DBUILD_DIR=${CMAKE_BINARY_DIR}
+        -DBINDIR=${CMAKE_INSTALL_BINDIR} -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
+        -DDATADIR=${CMAKE_INSTALL_DATADIR} -DMANDIR=${CMAKE_INSTALL_MANDIR}
+        -DVERSION=${PROJECT_VERSION}
         -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
         -P ${CMAKE_CURRENT_LIST_FILE})
     set_tests_properties(install PROPERTIES TIMEOUT 120)
@@ -27,53 +31,15 @@ endif()
 
 cmake_minimum_required(VERSION 3.25)
 
-# A fresh temporary folder rather than one in the build tree: when the test runs as
-# root the program runs as 'nobody', who must be able to reach it.
-execute_process(COMMAND mktemp -d -t tessavue-install-test.XXXXXX
-    OUTPUT_VARIABLE SCRATCH OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT IS_DIRECTORY "${SCRATCH}")
-    message(FATAL_ERROR "install test: cannot make a temporary folder")
-endif()
-file(CHMOD ${SCRATCH} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(TEST_NAME install)
+include(${CMAKE_CURRENT_LIST_DIR}/installsupport.cmake)
 
 set(app_id com.example.TessavueProjections)
 set(prefix ${SCRATCH}/prefix)
 set(home ${SCRATCH}/home)
-set(program_dir ${prefix}/lib/tessavue-projections)
+set(program_dir ${prefix}/${LIBDIR}/tessavue-projections)
 set(user_dir ${home}/.local/share/tessavue-projections)
-set(launcher ${prefix}/bin/tessavue-projections)
-
-function(remove_scratch)
-    # The program folder may have lost its write bits.
-    execute_process(COMMAND chmod -R u+w ${SCRATCH})
-    file(REMOVE_RECURSE ${SCRATCH})
-endfunction()
-
-function(fail)
-    string(JOIN "" message ${ARGN})
-    remove_scratch()
-    message(FATAL_ERROR "install test: ${message}")
-endfunction()
-
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT rc EQUAL 0)
-        string(JOIN " " command ${ARGN})
-        fail("${command} failed (${rc}):\n${out}")
-    endif()
-endfunction()
-
-function(expect_first_line path expected)
-    if(NOT EXISTS ${path})
-        fail("${path} is missing")
-    endif()
-    file(STRINGS ${path} lines LIMIT_COUNT 1)
-    string(STRIP "${lines}" first)
-    if(NOT first STREQUAL expected)
-        fail("${path} holds '${first}', expected '${expected}'")
-    endif()
-endfunction()
+set(launcher ${prefix}/${BINDIR}/tessavue-projections)
 
 # The value of key in the [Desktop Entry] file at path.
 function(desktop_value path key out)
@@ -117,8 +83,8 @@ if(differs)
 endif()
 
 # The desktop entry, the AppStream data and the icons.
-set(desktop ${prefix}/share/applications/${app_id}.desktop)
-set(metainfo ${prefix}/share/metainfo/${app_id}.metainfo.xml)
+set(desktop ${prefix}/${DATADIR}/applications/${app_id}.desktop)
+set(metainfo ${prefix}/${DATADIR}/metainfo/${app_id}.metainfo.xml)
 foreach(file ${desktop} ${metainfo})
     if(NOT EXISTS ${file})
         fail("${file} was not installed")
@@ -136,12 +102,12 @@ run(${APPSTREAMCLI} validate --no-net ${metainfo})
 
 desktop_value(${desktop} Exec exec)
 string(REGEX REPLACE " .*" "" exec "${exec}")
-if(NOT EXISTS ${prefix}/bin/${exec})
-    fail("the desktop entry starts '${exec}', which is not in ${prefix}/bin")
+if(NOT EXISTS ${prefix}/${BINDIR}/${exec})
+    fail("the desktop entry starts '${exec}', which is not in ${prefix}/${BINDIR}")
 endif()
 desktop_value(${desktop} Icon icon)
 foreach(size 64 128 256)
-    set(png ${prefix}/share/icons/hicolor/${size}x${size}/apps/${icon}.png)
+    set(png ${prefix}/${DATADIR}/icons/hicolor/${size}x${size}/apps/${icon}.png)
     if(NOT EXISTS ${png})
         fail("the desktop entry's icon '${icon}' has no ${size}x${size} image")
     endif()
@@ -155,13 +121,21 @@ if(NOT metainfo_text MATCHES "<launchable type=\"desktop-id\">${app_id}.desktop<
     fail("the AppStream data does not name ${app_id}.desktop as its launchable")
 endif()
 
+# The manual page, compressed, for this version.
+set(man_page ${prefix}/${MANDIR}/man1/tessavue-projections.1.gz)
+if(NOT EXISTS ${man_page})
+    fail("the manual page ${man_page} was not installed")
+endif()
+execute_process(COMMAND gzip -dc ${man_page} OUTPUT_VARIABLE man_text RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT man_text MATCHES "\n\\.TH TESSAVUE-PROJECTIONS 1 [^\n]*\"Tessavue Projections ${VERSION}\"")
+    fail("${man_page} is not this version's manual page")
+endif()
+
 # The installed program, started by a user who cannot write its folder: as root that
 # is 'nobody' (root writes anywhere); anyone else gets the folder's write bits taken.
 set(as_user)
 if(uid EQUAL 0)
-    find_program(SETPRIV setpriv REQUIRED)
-    set(as_user ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups --)
-    run(chown -R 65534:65534 ${home})
+    as_nobody(${home} as_user)
 else()
     run(chmod -R a-w ${program_dir})
 endif()
@@ -169,20 +143,8 @@ endif()
 file(MAKE_DIRECTORY ${home}/bin)
 file(CREATE_LINK ${launcher} ${home}/bin/tessavue-projections SYMBOLIC)
 
-# env replaces itself with the program, so the timeout ends the program itself.
-function(start_installed label)
-    execute_process(
-        COMMAND env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR
-            HOME=${home} QT_QPA_PLATFORM=offscreen ${as_user} ${ARGN}
-        TIMEOUT 2
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT rc MATCHES "timeout")
-        fail("the installed program (${label}) ended within 2 s (${rc}):\n${out}")
-    endif()
-endfunction()
-
 # First start: the agreement, with the state copied into the user's folder.
-start_installed("first start" ${launcher})
+start_installed("first start" ${home} "${as_user}" ${launcher})
 expect_first_line(${user_dir}/agree.dat "no")
 expect_first_line(${program_dir}/agree.dat "no")
 
@@ -191,7 +153,7 @@ file(WRITE ${user_dir}/agree.dat "yes\r\n")
 if(uid EQUAL 0)
     run(chown -R 65534:65534 ${home})
 endif()
-start_installed("accepted, through a link" ${home}/bin/tessavue-projections)
+start_installed("accepted, through a link" ${home} "${as_user}" ${home}/bin/tessavue-projections)
 expect_first_line(${user_dir}/agree.dat "yes")
 expect_first_line(${program_dir}/agree.dat "no")
 

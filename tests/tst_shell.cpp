@@ -1,4 +1,5 @@
 #include "app/assembly.h"
+#include "shell/accessibility.h"
 #include "shell/agreescreen.h"
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
@@ -11,6 +12,7 @@
 #include "programframe.h"
 #include "testfiles.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -124,6 +126,8 @@ private slots:
     void exitAfterAboutAndIntroduction_returnsToWelcomePanel();
     void caption_namesOnlyAMaximizedActiveChild_data();
     void caption_namesOnlyAMaximizedActiveChild();
+
+    void accessibleNames_titleTheApplicationAndMakeTheAgreementADialog();
 };
 
 void TestShell::cleanup()
@@ -655,6 +659,30 @@ void TestShell::caption_namesOnlyAMaximizedActiveChild()
             frame.choose(step);
         QCOMPARE(main.windowTitle(), captions[i]);
     }
+}
+
+void TestShell::accessibleNames_titleTheApplicationAndMakeTheAgreementADialog()
+{
+    installAccessibleNames();
+    QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(app);
+    QCOMPARE(app->role(), QAccessible::Application);
+    QCOMPARE(app->text(QAccessible::Name), QString("Tessavue Projections"));
+    // The application name names the per-user data folder; the title must not move it.
+    QCOMPARE(QCoreApplication::applicationName(), QString("tst_shell"));
+
+    AgreeScreen agree(QString{});
+    QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(&agree);
+    QVERIFY(screen);
+    QCOMPARE(screen->role(), QAccessible::Dialog);
+    QCOMPARE(screen->text(QAccessible::Name), QString("License"));
+    // Its controls are still found, under their own names.
+    QStringList names;
+    for (int i = 0; i < screen->childCount(); ++i)
+        names << screen->child(i)->text(QAccessible::Name);
+    QVERIFY2(
+        names.contains("Next >") && names.contains("Cancel") && names.contains("License Agreement"),
+        qPrintable(names.join(", ")));
 }
 
 QTEST_MAIN(TestShell)

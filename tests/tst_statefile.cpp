@@ -59,6 +59,7 @@ private slots:
     void failedSync_isAFailedWrite();
     void failures_areLoggedOnlyWhenAsked_data();
     void failures_areLoggedOnlyWhenAsked();
+    void userFolderOnly_neverWritesAWritableProgramFolder();
 };
 
 void TestStateFile::firstField_followsTheReadingRule_data()
@@ -432,6 +433,24 @@ void TestStateFile::failures_areLoggedOnlyWhenAsked()
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().startsWith("tessavue.state: ") && messages.first().contains(path),
              qPrintable(messages.first()));
+void TestStateFile::userFolderOnly_neverWritesAWritableProgramFolder()
+{
+    // A system package run by root: the program folder could be written, but the
+    // state goes to the user's folder, seeded from the shipped first-run file.
+    QTemporaryDir program, user;
+    put(program.filePath("agree.dat"), "no\r\n");
+    const StateFolder state(program.path(), user.filePath("data"),
+                            StateFolder::Home::UserFolderOnly);
+    const QString path = state.pathFor("agree.dat");
+    QCOMPARE(path, user.filePath("data/agree.dat"));
+    QCOMPARE(readStateFile(path), std::optional<QString>("no"));
+    QVERIFY(writeStateFile(path, "yes"));
+    QCOMPARE(contentOf(program.filePath("agree.dat")), QByteArray("no\r\n"));
+
+    // Without a user folder there is nowhere to keep state, and the program folder
+    // still is not it.
+    const StateFolder homeless(program.path(), QString(), StateFolder::Home::UserFolderOnly);
+    QVERIFY(homeless.pathFor("agree.dat").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestStateFile)
