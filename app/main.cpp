@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "info/registerinfoscreens.h"
 #include "sheets/registersheets.h"
 #include "shell/mainwindow.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    tessavue::prepareCommandLine(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavue-projections"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.pbm")));
@@ -22,6 +24,7 @@ int main(int argc, char* argv[])
     const tessavue::StateFolder state(
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (const std::optional<int> status = tessavue::runCommandLine(state)) return *status;
 
     tessavue::Program program(state, [](tessavue::MainWindow& window) {
         tessavue::registerSheets(window);

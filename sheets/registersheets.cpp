@@ -3,6 +3,7 @@
 #include "drawings/sheetdata.h"
 #include "drawings/sheettable.h"
 #include "sheets/rotation.h"
+#include "sheets/sheetprintcommands.h"
 #include "sheets/sheetwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/statefile.h"
@@ -12,14 +13,17 @@ namespace tessavue {
 void registerSheets(MainWindow& window)
 {
     for (const ExerciseSheet* sheet : allSheets()) {
-        window.registerScreen(QString::fromLatin1(sheet->name.data(), qsizetype(sheet->name.size())),
-                              [sheet] { return new SheetWindow(*sheet); });
+        window.registerScreen(
+            QString::fromLatin1(sheet->name.data(), qsizetype(sheet->name.size())), [sheet] {
+                auto* window = new SheetWindow(*sheet);
+                addPrintCommands(*window);
+                return window;
+            });
     }
     window.setRotationStep([&window] {
-        const RotationStep step = runRotationStep(
-            window.stateFolder().pathFor(QString::fromLatin1(kExercisesFile)));
-        if (!step.sheet.isEmpty())
-            window.openScreen(step.sheet);
+        const RotationStep step =
+            runRotationStep(window.stateFolder().pathFor(QString::fromLatin1(kExercisesFile)));
+        if (!step.sheet.isEmpty()) window.openScreen(step.sheet);
     });
 }
 
