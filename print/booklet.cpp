@@ -97,12 +97,27 @@ bool paintBooklet(QPagedPaintDevice& device, const Booklet& booklet)
     return painter.end();
 }
 
+QString bookletContentName(const Booklet& booklet)
+{
+    const bool one = booklet.sheets.size() == 1;
+    QString what;
+    switch (booklet.content) {
+        case SheetContent::Worksheet:
+            what = one ? tr("worksheet") : tr("worksheets");
+            break;
+        case SheetContent::AnswerKey:
+            what = one ? tr("answer key") : tr("answer keys");
+            break;
+        case SheetContent::Both:
+            what = one ? tr("worksheet and answer key") : tr("worksheets and answer keys");
+            break;
+    }
+    return what;
+}
+
 QString bookletTitle(const Booklet& booklet)
 {
-    const QString what = booklet.content == SheetContent::Worksheet ? tr("worksheets")
-                         : booklet.content == SheetContent::AnswerKey
-                             ? tr("answer keys")
-                             : tr("worksheets and answer keys");
+    const QString what = bookletContentName(booklet);
     if (booklet.sheets.size() == 1) {
         const ExerciseSheet& sheet = *booklet.sheets.front();
         return tr("%1 (%2): %3").arg(sheetHeading(sheet), sheetName(sheet), what);

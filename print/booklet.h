@@ -30,6 +30,10 @@ QList<PageKind> pageKinds(SheetContent content);
 // cannot be painted on.
 bool paintBooklet(QPagedPaintDevice& device, const Booklet& booklet);
 
+// What the booklet holds, in words: "worksheet", "answer keys", "worksheets and
+// answer keys" and so on.
+QString bookletContentName(const Booklet& booklet);
+
 // The document title a PDF or a print job carries.
 QString bookletTitle(const Booklet& booklet);
 

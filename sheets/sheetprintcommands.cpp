@@ -5,6 +5,7 @@
 #include "print/booklet.h"
 #include "print/pagelayout.h"
 #include "sheets/sheetwindow.h"
+#include "shell/appinfo.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -28,26 +29,21 @@ QString& lastFolder()
     return folder;
 }
 
+// "Form5 worksheet.pdf", "Tessavue Projections answer keys.pdf".
 QString proposedFileName(const Booklet& booklet)
 {
-    const bool one = booklet.sheets.size() == 1;
-    const QString prefix = one ? QString::fromLatin1(booklet.sheets.front()->name.data(),
+    const QString prefix = booklet.sheets.size() == 1
+                               ? QString::fromLatin1(booklet.sheets.front()->name.data(),
                                                      qsizetype(booklet.sheets.front()->name.size()))
-                               : ContentDialog::tr("Tessavue Projections");
-    QString what;
-    switch (booklet.content) {
-        case SheetContent::Worksheet:
-            what = one ? ContentDialog::tr("worksheet") : ContentDialog::tr("worksheets");
-            break;
-        case SheetContent::AnswerKey:
-            what = one ? ContentDialog::tr("answer key") : ContentDialog::tr("answer keys");
-            break;
-        case SheetContent::Both:
-            what = one ? ContentDialog::tr("worksheet and answer key")
-                       : ContentDialog::tr("worksheets and answer keys");
-            break;
-    }
-    return QStringLiteral("%1 %2.pdf").arg(prefix, what);
+                               : QString::fromLatin1(kApplicationTitle);
+    return QStringLiteral("%1 %2.pdf").arg(prefix, bookletContentName(booklet));
+}
+
+// The user's documents folder, or home where there is none.
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 std::optional<SheetContent> askContent(QWidget* parent, const QString& title)
@@ -69,8 +65,7 @@ void exportPdf(SheetWindow& window, QList<const ExerciseSheet*> sheets, const QS
     const std::optional<SheetContent> content = askContent(&window, title);
     if (!content) return;
     const Booklet booklet{std::move(sheets), *content};
-    if (lastFolder().isEmpty())
-        lastFolder() = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (lastFolder().isEmpty()) lastFolder() = startFolder();
     QFileDialog dialog(&window, title, QDir(lastFolder()).filePath(proposedFileName(booklet)),
                        ContentDialog::tr("PDF documents (*.pdf)"));
     dialog.setObjectName(QStringLiteral("exportPdfDialog"));

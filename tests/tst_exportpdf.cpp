@@ -179,7 +179,7 @@ void TestExportPdf::document_data()
     QTest::newRow("one worksheet, Letter")
         << QStringList{"--sheets", "Form5", "--content", "worksheet", "--page-size", "Letter"}
         << QStringList{} << 1 << "Letter"
-        << "Problem 5 (Form5): worksheets";
+        << "Problem 5 (Form5): worksheet";
     QTest::newRow("answers of two sheets")
         << QStringList{"--sheets", "Form7, form13", "--content", "answers"} << QStringList{} << 2
         << "A4"
