@@ -33,8 +33,8 @@ int fail(const QString& message, int status = 1)
 // program itself understands is spelt with two, or is one of the short help forms.
 bool isProgramArgument(const char* argument)
 {
-    return std::strncmp(argument, "--", 2) == 0 || std::strcmp(argument, "-h") == 0 ||
-           std::strcmp(argument, "-v") == 0 || std::strcmp(argument, "-?") == 0;
+    return std::strncmp(argument, "--", 2) == 0 || std::strcmp(argument, "-h") == 0
+           || std::strcmp(argument, "-v") == 0 || std::strcmp(argument, "-?") == 0;
 }
 
 struct Parsed {
@@ -50,7 +50,8 @@ std::optional<QList<const ExerciseSheet*>> parseSheets(const QString& list, QStr
         const ExerciseSheet* found = nullptr;
         for (const ExerciseSheet* sheet : allSheets()) {
             if (name.compare(QLatin1String(sheet->name.data(), qsizetype(sheet->name.size())),
-                             Qt::CaseInsensitive) == 0)
+                             Qt::CaseInsensitive)
+                == 0)
                 found = sheet;
         }
         if (!found) {
@@ -78,7 +79,8 @@ void prepareCommandLine(int argc, char* argv[])
 std::optional<int> runCommandLine(const StateFolder& state)
 {
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() <= 1) return std::nullopt;
+    if (arguments.size() <= 1)
+        return std::nullopt;
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -112,7 +114,8 @@ std::optional<int> runCommandLine(const StateFolder& state)
         tr("A4 or Letter, printed landscape. Default: the paper size of your locale."), tr("size"));
     parser.addOptions({exportOption, sheetsOption, contentOption, pageSizeOption});
 
-    if (!parser.parse(arguments)) return fail(parser.errorText());
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         QTextStream(stdout) << parser.helpText();
         return 0;
@@ -128,11 +131,13 @@ std::optional<int> runCommandLine(const StateFolder& state)
         return fail(tr("--sheets, --content and --page-size go with --export-pdf <file>"));
 
     Parsed parsed;
-    for (const ExerciseSheet* sheet : allSheets()) parsed.booklet.sheets.append(sheet);
+    for (const ExerciseSheet* sheet : allSheets())
+        parsed.booklet.sheets.append(sheet);
     if (parser.isSet(sheetsOption)) {
         QString error;
         const auto sheets = parseSheets(parser.value(sheetsOption), &error);
-        if (!sheets) return fail(error);
+        if (!sheets)
+            return fail(error);
         parsed.booklet.sheets = *sheets;
     }
     if (parser.isSet(contentOption)) {
@@ -157,7 +162,8 @@ std::optional<int> runCommandLine(const StateFolder& state)
                             .arg(parser.value(pageSizeOption)));
     }
     const QString path = parser.value(exportOption);
-    if (path.isEmpty()) return fail(tr("--export-pdf needs a file name"));
+    if (path.isEmpty())
+        return fail(tr("--export-pdf needs a file name"));
 
     if (agreementPending(readStateFile(state.pathFor(QString::fromLatin1(kAgreeFile)))))
         return fail(tr("the licence has not been accepted; start the program once and "
@@ -165,7 +171,8 @@ std::optional<int> runCommandLine(const StateFolder& state)
                     2);
 
     const QString error = writeBookletPdf(path, parsed.booklet, parsed.pageSize);
-    if (!error.isEmpty()) return fail(error);
+    if (!error.isEmpty())
+        return fail(error);
     return 0;
 }
 

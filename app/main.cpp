@@ -24,7 +24,8 @@ int main(int argc, char* argv[])
     const tessavue::StateFolder state(
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    if (const std::optional<int> status = tessavue::runCommandLine(state)) return *status;
+    if (const std::optional<int> status = tessavue::runCommandLine(state))
+        return *status;
 
     tessavue::Program program(state, [](tessavue::MainWindow& window) {
         tessavue::registerSheets(window);

@@ -24,7 +24,8 @@ constexpr qint64 kSizeLimit = 1024 * 1024;
 Booklet wholeBooklet()
 {
     Booklet booklet;
-    for (const ExerciseSheet* sheet : allSheets()) booklet.sheets.append(sheet);
+    for (const ExerciseSheet* sheet : allSheets())
+        booklet.sheets.append(sheet);
     return booklet;
 }
 
@@ -71,13 +72,15 @@ BENCHMARK(BM_BookletFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     // As the program does, so the booklet embeds the same fonts.
     installFontSubstitutions();
 
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return g_failed ? 1 : 0;

@@ -59,12 +59,12 @@ void paintFooter(QPainter& painter, const QRectF& box, int page, int pages)
 QList<PageKind> pageKinds(SheetContent content)
 {
     switch (content) {
-        case SheetContent::Worksheet:
-            return {PageKind::Worksheet};
-        case SheetContent::AnswerKey:
-            return {PageKind::AnswerKey};
-        case SheetContent::Both:
-            break;
+    case SheetContent::Worksheet:
+        return {PageKind::Worksheet};
+    case SheetContent::AnswerKey:
+        return {PageKind::AnswerKey};
+    case SheetContent::Both:
+        break;
     }
     return {PageKind::Worksheet, PageKind::AnswerKey};
 }
@@ -74,7 +74,8 @@ bool paintBooklet(QPagedPaintDevice& device, const Booklet& booklet)
     const QList<PageKind> kinds = pageKinds(booklet.content);
     const int pages = int(booklet.sheets.size() * kinds.size());
     QPainter painter;
-    if (!painter.begin(&device)) return false;
+    if (!painter.begin(&device))
+        return false;
     // The painter's origin is the printable area's top-left corner.
     const int dpi = device.logicalDpiY();
     const QRectF printable(QPointF(0, 0), device.pageLayout().paintRectPixels(dpi).size());
@@ -82,7 +83,8 @@ bool paintBooklet(QPagedPaintDevice& device, const Booklet& booklet)
     int page = 0;
     for (const ExerciseSheet* sheet : booklet.sheets) {
         for (const PageKind kind : kinds) {
-            if (page > 0 && !device.newPage()) return false;
+            if (page > 0 && !device.newPage())
+                return false;
             ++page;
             paintTitle(painter, boxes.title, *sheet, kind);
             paintFooter(painter, boxes.footer, page, pages);
@@ -102,15 +104,15 @@ QString bookletContentName(const Booklet& booklet)
     const bool one = booklet.sheets.size() == 1;
     QString what;
     switch (booklet.content) {
-        case SheetContent::Worksheet:
-            what = one ? tr("worksheet") : tr("worksheets");
-            break;
-        case SheetContent::AnswerKey:
-            what = one ? tr("answer key") : tr("answer keys");
-            break;
-        case SheetContent::Both:
-            what = one ? tr("worksheet and answer key") : tr("worksheets and answer keys");
-            break;
+    case SheetContent::Worksheet:
+        what = one ? tr("worksheet") : tr("worksheets");
+        break;
+    case SheetContent::AnswerKey:
+        what = one ? tr("answer key") : tr("answer keys");
+        break;
+    case SheetContent::Both:
+        what = one ? tr("worksheet and answer key") : tr("worksheets and answer keys");
+        break;
     }
     return what;
 }
@@ -136,7 +138,8 @@ QByteArray bookletPdf(const Booklet& booklet, QPageSize::PageSizeId pageSize)
         writer.setTitle(bookletTitle(booklet));
         writer.setCreator(
             QStringLiteral("%1 %2").arg(QString::fromLatin1(kApplicationTitle), versionText()));
-        if (!paintBooklet(writer, booklet)) return {};
+        if (!paintBooklet(writer, booklet))
+            return {};
     }
     return pdf;
 }
@@ -151,7 +154,8 @@ QString writeBookletPdf(const QString& path, const Booklet& booklet, QPageSize::
 
     // Built whole before the file is touched, so a failure leaves nothing behind.
     const QByteArray pdf = bookletPdf(booklet, pageSize);
-    if (pdf.isEmpty()) return tr("Cannot write %1: the pages could not be drawn.").arg(shown);
+    if (pdf.isEmpty())
+        return tr("Cannot write %1: the pages could not be drawn.").arg(shown);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -162,7 +166,8 @@ QString writeBookletPdf(const QString& path, const Booklet& booklet, QPageSize::
         file.cancelWriting();
         return tr("Cannot write %1: %2").arg(shown, reason);
     }
-    if (!file.commit()) return tr("Cannot write %1: %2").arg(shown, file.errorString());
+    if (!file.commit())
+        return tr("Cannot write %1: %2").arg(shown, file.errorString());
     return {};
 }
 

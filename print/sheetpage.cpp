@@ -68,7 +68,8 @@ void paintSketchGrid(QPainter& painter)
     painter.setPen(QPen(QColor(kGridGrey, kGridGrey, kGridGrey), 0.5));
     for (int x = left + kGridCell; x <= right; x += kGridCell)
         painter.drawLine(QLineF(x, 0, x, bottom));
-    for (int y = 0; y <= bottom; y += kGridCell) painter.drawLine(QLineF(left, y, right, y));
+    for (int y = 0; y <= bottom; y += kGridCell)
+        painter.drawLine(QLineF(left, y, right, y));
     painter.restore();
 }
 }  // namespace
@@ -90,9 +91,11 @@ void paintSheetPage(QPainter& painter, const ExerciseSheet& sheet, PageKind kind
     const bool answers = kind == PageKind::AnswerKey;
     RevealSet shown;
     shown.insert(RevealGroup::Object);
-    if (answers) shown = RevealSet::all();
+    if (answers)
+        shown = RevealSet::all();
     // Beneath the drawing, so that the divider stays whole.
-    if (!answers) paintSketchGrid(painter);
+    if (!answers)
+        paintSketchGrid(painter);
     paintSheetDrawing(painter, sheet, shown, SheetMedium::Paper);
     paintInstructions(painter, sheet);
     paintCaptions(

@@ -21,9 +21,10 @@ void registerSheets(MainWindow& window)
             });
     }
     window.setRotationStep([&window] {
-        const RotationStep step =
-            runRotationStep(window.stateFolder().pathFor(QString::fromLatin1(kExercisesFile)));
-        if (!step.sheet.isEmpty()) window.openScreen(step.sheet);
+        const RotationStep step = runRotationStep(
+            window.stateFolder().pathFor(QString::fromLatin1(kExercisesFile)));
+        if (!step.sheet.isEmpty())
+            window.openScreen(step.sheet);
     });
 }
 

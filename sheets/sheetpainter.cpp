@@ -47,12 +47,12 @@ const QImage& pictureImage(PictureKind kind)
     static const QImage ellipse = loadPicture(":/ellipse.pbm");
     static const QImage halfEllipse = loadPicture(":/halfellipse.pbm");
     switch (kind) {
-        case PictureKind::Circle:
-            return circle;
-        case PictureKind::Ellipse:
-            return ellipse;
-        case PictureKind::HalfEllipse:
-            break;
+    case PictureKind::Circle:
+        return circle;
+    case PictureKind::Ellipse:
+        return ellipse;
+    case PictureKind::HalfEllipse:
+        break;
     }
     return halfEllipse;
 }
@@ -77,7 +77,8 @@ void paintSheetDrawing(QPainter& painter, const ExerciseSheet& sheet, RevealSet 
     // Pictures lie beneath every segment: a line crossing a picture's box stays whole.
     painter.setPen(solid);
     for (const SheetPicture& picture : sheet.pictures) {
-        if (!revealed.contains(picture.group)) continue;
+        if (!revealed.contains(picture.group))
+            continue;
         if (paper)
             paintPictureOutline(painter, picture);
         else
@@ -88,7 +89,8 @@ void paintSheetDrawing(QPainter& painter, const ExerciseSheet& sheet, RevealSet 
     // Dash gaps stay transparent, so a solid edge under a hidden one stays solid.
     painter.setBackgroundMode(Qt::TransparentMode);
     for (const Segment& segment : sheet.segments) {
-        if (!revealed.contains(segment.group)) continue;
+        if (!revealed.contains(segment.group))
+            continue;
         painter.setPen(segment.style == LineStyle::Dashed ? dashed : solid);
         painter.drawLine(px(segment.x1), px(segment.y1), px(segment.x2), px(segment.y2));
     }

@@ -49,23 +49,27 @@ QString startFolder()
 std::optional<SheetContent> askContent(QWidget* parent, const QString& title)
 {
     ContentDialog dialog(title, parent);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
     return dialog.content();
 }
 
 QList<const ExerciseSheet*> everySheet()
 {
     QList<const ExerciseSheet*> sheets;
-    for (const ExerciseSheet* sheet : allSheets()) sheets.append(sheet);
+    for (const ExerciseSheet* sheet : allSheets())
+        sheets.append(sheet);
     return sheets;
 }
 
 void exportPdf(SheetWindow& window, QList<const ExerciseSheet*> sheets, const QString& title)
 {
     const std::optional<SheetContent> content = askContent(&window, title);
-    if (!content) return;
+    if (!content)
+        return;
     const Booklet booklet{std::move(sheets), *content};
-    if (lastFolder().isEmpty()) lastFolder() = startFolder();
+    if (lastFolder().isEmpty())
+        lastFolder() = startFolder();
     QFileDialog dialog(&window, title, QDir(lastFolder()).filePath(proposedFileName(booklet)),
                        ContentDialog::tr("PDF documents (*.pdf)"));
     dialog.setObjectName(QStringLiteral("exportPdfDialog"));
@@ -73,18 +77,21 @@ void exportPdf(SheetWindow& window, QList<const ExerciseSheet*> sheets, const QS
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposedFileName(booklet));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
     const QString path = dialog.selectedFiles().front();
     lastFolder() = QFileInfo(path).absolutePath();
     const QString error = writeBookletPdf(path, booklet, localPageSize(paperLocale()));
-    if (!error.isEmpty()) QMessageBox::warning(&window, title, error);
+    if (!error.isEmpty())
+        QMessageBox::warning(&window, title, error);
 }
 
 void print(SheetWindow& window)
 {
     const QString title = ContentDialog::tr("Print");
     const std::optional<SheetContent> content = askContent(&window, title);
-    if (!content) return;
+    if (!content)
+        return;
     const Booklet booklet{{&window.sheet()}, *content};
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(paperPageLayout(localPageSize(paperLocale())));
@@ -119,26 +126,28 @@ ContentDialog::ContentDialog(const QString& title, QWidget* parent)
 
 SheetContent ContentDialog::content() const
 {
-    if (m_worksheet->isChecked()) return SheetContent::Worksheet;
-    if (m_answers->isChecked()) return SheetContent::AnswerKey;
+    if (m_worksheet->isChecked())
+        return SheetContent::Worksheet;
+    if (m_answers->isChecked())
+        return SheetContent::AnswerKey;
     return SheetContent::Both;
 }
 
 void addPrintCommands(SheetWindow& window)
 {
-    auto* printAction = new QAction(ContentDialog::tr("Print\u2026"), &window);
+    auto* printAction = new QAction(ContentDialog::tr("&Print\u2026"), &window);
     printAction->setObjectName(QStringLiteral("printSheet"));
     printAction->setShortcut(QKeySequence::Print);
     QObject::connect(printAction, &QAction::triggered, &window, [&window] { print(window); });
 
-    auto* exportAction = new QAction(ContentDialog::tr("Export as PDF\u2026"), &window);
+    auto* exportAction = new QAction(ContentDialog::tr("&Export as PDF\u2026"), &window);
     exportAction->setObjectName(QStringLiteral("exportSheetPdf"));
     QObject::connect(exportAction, &QAction::triggered, &window, [&window] {
         exportPdf(window, {&window.sheet()}, ContentDialog::tr("Export as PDF"));
     });
 
     auto* exportAllAction =
-        new QAction(ContentDialog::tr("Export all sheets as PDF\u2026"), &window);
+        new QAction(ContentDialog::tr("Export &all sheets as PDF\u2026"), &window);
     exportAllAction->setObjectName(QStringLiteral("exportAllSheetsPdf"));
     QObject::connect(exportAllAction, &QAction::triggered, &window, [&window] {
         exportPdf(window, everySheet(), ContentDialog::tr("Export all sheets as PDF"));

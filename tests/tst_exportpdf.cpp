@@ -234,23 +234,25 @@ void TestExportPdf::pageText_data()
     const QStringList captions{"TOP VIEW", "FRONT VIEW", "SIDE VIEW"};
     // The booklet runs Form1 to Form18, two pages each.
     QTest::newRow("Form1 worksheet") << 1
-                                     << captions + QStringList{"Problem 1",
-                                                               "Form1",
-                                                               "Worksheet",
-                                                               "Draw the FONT VIEW, TOP VIEW,",
-                                                               "Tessavue Projections Version 1.0.0",
-                                                               "Page 1 of 36"};
+                                     << captions
+                                            + QStringList{"Problem 1",
+                                                          "Form1",
+                                                          "Worksheet",
+                                                          "Draw the FONT VIEW, TOP VIEW,",
+                                                          "Tessavue Projections Version 1.0.0",
+                                                          "Page 1 of 36"};
     QTest::newRow("Form5 answer key")
         << 10 << captions + QStringList{"Problem 5", "Form5", "Answer key", "Page 10 of 36"};
-    QTest::newRow("Form7 worksheet") << 13
-                                     << captions + QStringList{"Exercise 7", "Form7", "Worksheet",
-                                                               "Procedure 2", "Page 13 of 36"};
+    QTest::newRow("Form7 worksheet")
+        << 13
+        << captions
+               + QStringList{"Exercise 7", "Form7", "Worksheet", "Procedure 2", "Page 13 of 36"};
     QTest::newRow("Form13 answer key")
         << 26 << captions + QStringList{"Exercise 1", "Form13", "Answer key", "Page 26 of 36"};
     QTest::newRow("Form18 answer key")
         << 36
-        << captions +
-               QStringList{"Exercise 6", "Form18", "Answer key", "Procedure 1", "Page 36 of 36"};
+        << captions
+               + QStringList{"Exercise 6", "Form18", "Answer key", "Procedure 1", "Page 36 of 36"};
 }
 
 void TestExportPdf::pageText()
@@ -303,13 +305,15 @@ void TestExportPdf::pageMatchesSheet()
     const auto near = [](QPoint p, auto&& test) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (test(p + QPoint(dx, dy))) return true;
+                if (test(p + QPoint(dx, dy)))
+                    return true;
         return false;
     };
 
     QStringList faults;
     for (const Segment& segment : sheet->segments) {
-        if (!answers && segment.group != RevealGroup::Object) continue;
+        if (!answers && segment.group != RevealGroup::Object)
+            continue;
         const QPoint from(twipsToPixels(segment.x1), twipsToPixels(segment.y1));
         const QPoint to(twipsToPixels(segment.x2), twipsToPixels(segment.y2));
         const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
@@ -457,7 +461,8 @@ void TestExportPdf::badInput()
     const QString target = m_dir.filePath("target.pdf");
     for (const bool older : {false, true}) {
         QFile::remove(target);
-        if (older) put(target, kOldContent);
+        if (older)
+            put(target, kOldContent);
         QStringList args = arguments;
         args.replaceInStrings(QRegularExpression("^FILE$"), target);
         const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
@@ -466,7 +471,8 @@ void TestExportPdf::badInput()
         QVERIFY2(result.err.contains(message), qPrintable(result.err));
         QVERIFY2(result.err.trimmed().count('\n') == 0, qPrintable(result.err));
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
-        if (older) QCOMPARE(contentOf(target), kOldContent);
+        if (older)
+            QCOMPARE(contentOf(target), kOldContent);
     }
 }
 
@@ -501,7 +507,8 @@ void TestExportPdf::failedWrite()
     const int status =
         testsupport::runInChild({.maxFileSize = maxFileSize, .unprivileged = readOnlyFolder}, [&] {
             const int fd = ::open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            if (fd < 0 || dup2(fd, 2) < 0) return 120;
+            if (fd < 0 || dup2(fd, 2) < 0)
+                return 120;
             unsetenv("DISPLAY");
             unsetenv("QT_QPA_PLATFORM");
             const char* argv[] = {program.constData(), "--export-pdf", out.constData(),
