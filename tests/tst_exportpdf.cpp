@@ -60,6 +60,8 @@ private slots:
     void pageMatchesSheet();
     void worksheetViewHalfHasNoAnswerInk_data();
     void worksheetViewHalfHasNoAnswerInk();
+    void layout_data();
+    void layout();
     void localPageSize_data();
     void localPageSize();
     void helpAndVersion_data();
@@ -81,7 +83,7 @@ private:
 
 void TestExportPdf::initTestCase()
 {
-    for (const char* name : {"pdfinfo", "pdftotext", "pdftoppm", "pdffonts"}) {
+    for (const char* name : {"pdfinfo", "pdftotext", "pdftoppm", "pdffonts", "pdfimages"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty()) {
             qWarning("%s (poppler-utils) is missing; skipping", name);
             std::exit(kSkip);
@@ -217,6 +219,10 @@ void TestExportPdf::document()
     QVERIFY2(
         info.contains(QRegularExpression("Creator:\\s+Tessavue Projections Version 1\\.0\\.0")),
         qPrintable(info));
+
+    // Vector drawing: not one raster image in the file.
+    const QStringList images = tool("pdfimages", {"-list", file}).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(images.size() == 2, qPrintable(images.join('\n')));
 
     // Real text in fonts that travel with the file.
     const QStringList fonts = tool("pdffonts", {file}).split('\n', Qt::SkipEmptyParts);
@@ -368,6 +374,43 @@ void TestExportPdf::worksheetViewHalfHasNoAnswerInk()
                  QStringLiteral("grey %1 at (%2,%3)").arg(darkest).arg(where.x()).arg(where.y())));
     // The grid is there to sketch on.
     QVERIFY2(darkest < 250, "no sketching grid");
+}
+
+void TestExportPdf::layout_data()
+{
+    QTest::addColumn<QRectF>("printable");
+    QTest::addColumn<qreal>("unitsPerInch");
+    const auto points = [](QPageSize::PageSizeId size) {
+        return paperPageLayout(size).paintRect(QPageLayout::Point);
+    };
+    QTest::newRow("A4, points") << points(QPageSize::A4) << qreal(72);
+    QTest::newRow("Letter, points") << points(QPageSize::Letter) << qreal(72);
+    QTest::newRow("A4, inches") << paperPageLayout(QPageSize::A4).paintRect(QPageLayout::Inch)
+                                << qreal(1);
+    QTest::newRow("wide strip") << QRectF(20, 10, 2000, 400) << qreal(72);
+    QTest::newRow("narrow page") << QRectF(0, 0, 500, 2000) << qreal(72);
+}
+
+// The sheet fills the room between title and footer in one direction, keeps its
+// shape and stays inside the printable area.
+void TestExportPdf::layout()
+{
+    QFETCH(QRectF, printable);
+    QFETCH(qreal, unitsPerInch);
+    const PageBoxes boxes = layoutPage(printable, unitsPerInch);
+    const qreal eps = 1e-6 * printable.width();
+    QVERIFY(boxes.title.top() >= printable.top() - eps);
+    QVERIFY(boxes.footer.bottom() <= printable.bottom() + eps);
+    QVERIFY(boxes.sheet.top() >= boxes.title.bottom() - eps);
+    QVERIFY(boxes.sheet.bottom() <= boxes.footer.top() + eps);
+    QVERIFY(boxes.sheet.left() >= printable.left() - eps);
+    QVERIFY(boxes.sheet.right() <= printable.right() + eps);
+    QCOMPARE(boxes.sheet.size(), sheetPaperSize() * boxes.scale);
+    const qreal room = boxes.footer.top() - boxes.title.bottom();
+    QVERIFY2(qAbs(boxes.sheet.width() - printable.width()) < eps
+                 || qAbs(boxes.sheet.height() - room) < eps,
+             "the sheet fills neither the width nor the height");
+    QVERIFY(qAbs(boxes.sheet.center().x() - printable.center().x()) < eps);
 }
 
 void TestExportPdf::localPageSize_data()

@@ -6,7 +6,7 @@ import re
 import subprocess
 import tempfile
 
-from bus import extents, find_all, find_one
+from bus import extents, find_all, find_one, name
 from case import E2ETest
 from session import WORK, wait_for
 from xdisplay import click, xdotool
@@ -16,6 +16,7 @@ from xdisplay import click, xdotool
 EXPORT = "e"
 EXPORT_ALL = "a"
 ANSWER_KEY = "Answer key: everything revealed"
+SCREEN_WIDTH = 1280  # the private X server's screen (run-e2e.sh)
 
 
 def pdf_pages(path):
@@ -62,11 +63,19 @@ class PaperTests(E2ETest):
                         f"the save dialog's file name {proposed!r}",
                         seen=lambda: [text_of(t) for t in find_all(dialog, "text", None, True)])
 
+    def open_sheet(self, program, caption, sheet_name):
+        # The frame maximizes after it first shows; a click aimed at the menu bar before
+        # that lands where the entry no longer is.
+        wait_for(lambda: extents(program.main_frame())[2] == SCREEN_WIDTH,
+                 "the frame to maximize")
+        program.choose(caption)
+        sheet = program.child(sheet_name)
+        program.wait_menu(["Exit"])
+        return sheet
+
     def test_right_button_exports_the_sheet_s_answer_key(self):
         program = self.launch()
-        program.choose("Problem 5")
-        sheet = program.child("Form5")
-        program.wait_menu(["Exit"])
+        sheet = self.open_sheet(program, "Problem 5", "Form5")
         # The right button on an empty spot of the view half.
         x, y, w, h = extents(sheet)
         self.choose_from_context_menu(
@@ -98,9 +107,7 @@ class PaperTests(E2ETest):
 
     def test_shift_f10_exports_every_sheet_under_the_proposed_name(self):
         program = self.launch()
-        program.choose("Problem 2")
-        program.child("Form2")
-        program.wait_menu(["Exit"])
+        self.open_sheet(program, "Problem 2", "Form2")
         self.choose_from_context_menu(program, lambda: program.key("shift+F10"), EXPORT_ALL)
 
         # Both pages per sheet is the choice the dialog starts with.
@@ -122,3 +129,18 @@ class PaperTests(E2ETest):
                       "Page 36 of 36"):
             self.assertIn(piece, text)
         os.remove(target)
+
+    def test_ctrl_p_previews_the_sheet_for_printing(self):
+        program = self.launch()
+        self.open_sheet(program, "Problem 3", "Form3")
+        program.key("ctrl+p")
+        choice = self.dialog_with(program, "radio button", ANSWER_KEY)
+        click(find_one(choice, "push button", "OK", True))
+        preview = wait_for(lambda: next((w for w in program.top_windows()
+                                         if (name(w) or "").startswith("Print Preview")), None),
+                           "the print preview")
+        self.assertIn("Form3", name(preview))
+        program.key("Escape", window="Print Preview")
+        wait_for(lambda: not any((name(w) or "").startswith("Print Preview")
+                                 for w in program.top_windows()), "the preview to close")
+        self.assertTrue(program.running())
