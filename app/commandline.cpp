@@ -18,10 +18,10 @@
 namespace tessavue {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tessavue::CommandLine", text);
-}
+// The texts' own translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tessavue::CommandLine)
+};
 
 int fail(const QString& message, int status = 1)
 {
@@ -55,9 +55,10 @@ std::optional<QList<const ExerciseSheet*>> parseSheets(const QString& list, QStr
                 found = sheet;
         }
         if (!found) {
-            *error = name.isEmpty()
-                         ? tr("--sheets has an empty name in \"%1\"").arg(list)
-                         : tr("unknown sheet \"%1\" (the sheets are Form1 to Form18)").arg(name);
+            *error =
+                name.isEmpty()
+                    ? Text::tr("--sheets has an empty name in \"%1\"").arg(list)
+                    : Text::tr("unknown sheet \"%1\" (the sheets are Form1 to Form18)").arg(name);
             return std::nullopt;
         }
         sheets.append(found);
@@ -84,34 +85,35 @@ std::optional<int> runCommandLine(const StateFolder& state)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        tr("Tessavue Projections: drill in multiview (three-view) technical drawing.\n"
-           "Started without options it opens its window. With --export-pdf it writes "
-           "worksheets and answer keys as a PDF file instead, without opening a window "
-           "or needing a display.\n\n"
-           "Exit status: 0 done; 1 bad input or the file could not be written (nothing is "
-           "half-written: an existing file is replaced only by a complete new one); 2 the "
-           "licence has not been accepted yet (start the program once and accept it)."));
+        Text::tr("Tessavue Projections: drill in multiview (three-view) technical drawing.\n"
+                 "Started without options it opens its window. With --export-pdf it writes "
+                 "worksheets and answer keys as a PDF file instead, without opening a window "
+                 "or needing a display.\n\n"
+                 "Exit status: 0 done; 1 bad input or the file could not be written (nothing is "
+                 "half-written: an existing file is replaced only by a complete new one); 2 the "
+                 "licence has not been accepted yet (start the program once and accept it)."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption exportOption(
         QStringLiteral("export-pdf"),
-        tr("Write worksheets and answer keys to <file> as a PDF booklet: per sheet, a "
-           "worksheet page with a sketching grid, then its answer key."),
-        tr("file"));
+        Text::tr("Write worksheets and answer keys to <file> as a PDF booklet: per sheet, a "
+                 "worksheet page with a sketching grid, then its answer key."),
+        Text::tr("file"));
     const QCommandLineOption sheetsOption(
         QStringLiteral("sheets"),
-        tr("The sheets to include, in this order, separated by commas (Form1 to Form6 are "
-           "Problems 1 to 6, Form7 to Form18 the twelve exercises). Default: all eighteen, "
-           "Form1 to Form18."),
-        tr("names"));
+        Text::tr("The sheets to include, in this order, separated by commas (Form1 to Form6 are "
+                 "Problems 1 to 6, Form7 to Form18 the twelve exercises). Default: all eighteen, "
+                 "Form1 to Form18."),
+        Text::tr("names"));
     const QCommandLineOption contentOption(
         QStringLiteral("content"),
-        tr("What goes on paper for each sheet: worksheet, answers or both (worksheet "
-           "first). Default: both."),
-        tr("what"));
+        Text::tr("What goes on paper for each sheet: worksheet, answers or both (worksheet "
+                 "first). Default: both."),
+        Text::tr("what"));
     const QCommandLineOption pageSizeOption(
         QStringLiteral("page-size"),
-        tr("A4 or Letter, printed landscape. Default: the paper size of your locale."), tr("size"));
+        Text::tr("A4 or Letter, printed landscape. Default: the paper size of your locale."),
+        Text::tr("size"));
     parser.addOptions({exportOption, sheetsOption, contentOption, pageSizeOption});
 
     if (!parser.parse(arguments))
@@ -126,9 +128,10 @@ std::optional<int> runCommandLine(const StateFolder& state)
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(tr("unexpected argument \"%1\"").arg(parser.positionalArguments().front()));
+        return fail(
+            Text::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().front()));
     if (!parser.isSet(exportOption))
-        return fail(tr("--sheets, --content and --page-size go with --export-pdf <file>"));
+        return fail(Text::tr("--sheets, --content and --page-size go with --export-pdf <file>"));
 
     Parsed parsed;
     for (const ExerciseSheet* sheet : allSheets())
@@ -147,7 +150,7 @@ std::optional<int> runCommandLine(const StateFolder& state)
         else if (value == QLatin1String("answers"))
             parsed.booklet.content = SheetContent::AnswerKey;
         else if (value != QLatin1String("both"))
-            return fail(tr("unknown content \"%1\" (use worksheet, answers or both)")
+            return fail(Text::tr("unknown content \"%1\" (use worksheet, answers or both)")
                             .arg(parser.value(contentOption)));
     }
     parsed.pageSize = localPageSize(paperLocale());
@@ -158,16 +161,16 @@ std::optional<int> runCommandLine(const StateFolder& state)
         else if (value == QLatin1String("letter"))
             parsed.pageSize = QPageSize::Letter;
         else
-            return fail(tr("unknown page size \"%1\" (use A4 or Letter)")
+            return fail(Text::tr("unknown page size \"%1\" (use A4 or Letter)")
                             .arg(parser.value(pageSizeOption)));
     }
     const QString path = parser.value(exportOption);
     if (path.isEmpty())
-        return fail(tr("--export-pdf needs a file name"));
+        return fail(Text::tr("--export-pdf needs a file name"));
 
     if (agreementPending(readStateFile(state.pathFor(QString::fromLatin1(kAgreeFile)))))
-        return fail(tr("the licence has not been accepted; start the program once and "
-                       "accept it, then export again"),
+        return fail(Text::tr("the licence has not been accepted; start the program once and "
+                             "accept it, then export again"),
                     2);
 
     const QString error = writeBookletPdf(path, parsed.booklet, parsed.pageSize);

@@ -15,10 +15,10 @@
 namespace tessavue {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tessavue::Booklet", text);
-}
+// The texts' own translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tessavue::Booklet)
+};
 
 QString sheetName(const ExerciseSheet& sheet)
 {
@@ -39,10 +39,10 @@ void paintTitle(QPainter& painter, const QRectF& box, const ExerciseSheet& sheet
     painter.setPen(Qt::black);
     painter.setFont(paperFont(14, true));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop,
-                     tr("%1 \u2013 %2").arg(sheetHeading(sheet), sheetName(sheet)));
+                     Text::tr("%1 \u2013 %2").arg(sheetHeading(sheet), sheetName(sheet)));
     painter.setFont(paperFont(12));
     painter.drawText(box, Qt::AlignRight | Qt::AlignTop,
-                     kind == PageKind::Worksheet ? tr("Worksheet") : tr("Answer key"));
+                     kind == PageKind::Worksheet ? Text::tr("Worksheet") : Text::tr("Answer key"));
 }
 
 void paintFooter(QPainter& painter, const QRectF& box, int page, int pages)
@@ -50,9 +50,9 @@ void paintFooter(QPainter& painter, const QRectF& box, int page, int pages)
     painter.setPen(Qt::black);
     painter.setFont(paperFont(9));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom,
-                     tr("%1 %2").arg(QString::fromLatin1(kApplicationTitle), versionText()));
+                     Text::tr("%1 %2").arg(QString::fromLatin1(kApplicationTitle), versionText()));
     painter.drawText(box, Qt::AlignRight | Qt::AlignBottom,
-                     tr("Page %1 of %2").arg(page).arg(pages));
+                     Text::tr("Page %1 of %2").arg(page).arg(pages));
 }
 }  // namespace
 
@@ -105,13 +105,13 @@ QString bookletContentName(const Booklet& booklet)
     QString what;
     switch (booklet.content) {
     case SheetContent::Worksheet:
-        what = one ? tr("worksheet") : tr("worksheets");
+        what = one ? Text::tr("worksheet") : Text::tr("worksheets");
         break;
     case SheetContent::AnswerKey:
-        what = one ? tr("answer key") : tr("answer keys");
+        what = one ? Text::tr("answer key") : Text::tr("answer keys");
         break;
     case SheetContent::Both:
-        what = one ? tr("worksheet and answer key") : tr("worksheets and answer keys");
+        what = one ? Text::tr("worksheet and answer key") : Text::tr("worksheets and answer keys");
         break;
     }
     return what;
@@ -122,9 +122,9 @@ QString bookletTitle(const Booklet& booklet)
     const QString what = bookletContentName(booklet);
     if (booklet.sheets.size() == 1) {
         const ExerciseSheet& sheet = *booklet.sheets.front();
-        return tr("%1 (%2): %3").arg(sheetHeading(sheet), sheetName(sheet), what);
+        return Text::tr("%1 (%2): %3").arg(sheetHeading(sheet), sheetName(sheet), what);
     }
-    return tr("%1: %2").arg(QString::fromLatin1(kApplicationTitle), what);
+    return Text::tr("%1: %2").arg(QString::fromLatin1(kApplicationTitle), what);
 }
 
 QByteArray bookletPdf(const Booklet& booklet, QPageSize::PageSizeId pageSize)
@@ -149,25 +149,25 @@ QString writeBookletPdf(const QString& path, const Booklet& booklet, QPageSize::
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.isDir())
-        return tr("Cannot write %1: the folder %2 does not exist.")
+        return Text::tr("Cannot write %1: the folder %2 does not exist.")
             .arg(shown, QDir::toNativeSeparators(folder.filePath()));
 
     // Built whole before the file is touched, so a failure leaves nothing behind.
     const QByteArray pdf = bookletPdf(booklet, pageSize);
     if (pdf.isEmpty())
-        return tr("Cannot write %1: the pages could not be drawn.").arg(shown);
+        return Text::tr("Cannot write %1: the pages could not be drawn.").arg(shown);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return tr("Cannot write %1: %2").arg(shown, file.errorString());
+        return Text::tr("Cannot write %1: %2").arg(shown, file.errorString());
     // A short write or a failed flush (a full disk) must not be committed.
     if (file.write(pdf) != pdf.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return tr("Cannot write %1: %2").arg(shown, reason);
+        return Text::tr("Cannot write %1: %2").arg(shown, reason);
     }
     if (!file.commit())
-        return tr("Cannot write %1: %2").arg(shown, file.errorString());
+        return Text::tr("Cannot write %1: %2").arg(shown, file.errorString());
     return {};
 }
 

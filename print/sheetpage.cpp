@@ -15,6 +15,11 @@
 namespace tessavue {
 
 namespace {
+// The texts' own translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tessavue::SheetPage)
+};
+
 constexpr int kGridCell = 120 / sheetgeometry::kTwipsPerPixel;
 
 struct CaptionText {
@@ -78,11 +83,10 @@ QString sheetHeading(const ExerciseSheet& sheet)
 {
     const auto rotation = std::ranges::find(kRotationTable, sheet.name);
     if (rotation != kRotationTable.end()) {
-        return QCoreApplication::translate("tessavue::SheetPage", "Exercise %1")
-            .arg(rotation - kRotationTable.begin() + 1);
+        return Text::tr("Exercise %1").arg(rotation - kRotationTable.begin() + 1);
     }
     // The main menu's sheets are Form1 to Form6, Problem 1 to 6.
-    return QCoreApplication::translate("tessavue::SheetPage", "Problem %1")
+    return Text::tr("Problem %1")
         .arg(QString::fromLatin1(sheet.name.substr(4).data(), qsizetype(sheet.name.size() - 4)));
 }
 

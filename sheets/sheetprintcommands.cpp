@@ -8,6 +8,7 @@
 #include "shell/appinfo.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -22,6 +23,11 @@
 namespace tessavue {
 
 namespace {
+// The commands' texts, in their own translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tessavue::SheetPrintCommands)
+};
+
 // The folder the last export went to, proposed for the next one in this run.
 QString& lastFolder()
 {
@@ -71,7 +77,7 @@ void exportPdf(SheetWindow& window, QList<const ExerciseSheet*> sheets, const QS
     if (lastFolder().isEmpty())
         lastFolder() = startFolder();
     QFileDialog dialog(&window, title, QDir(lastFolder()).filePath(proposedFileName(booklet)),
-                       ContentDialog::tr("PDF documents (*.pdf)"));
+                       Text::tr("PDF documents (*.pdf)"));
     dialog.setObjectName(QStringLiteral("exportPdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -88,7 +94,7 @@ void exportPdf(SheetWindow& window, QList<const ExerciseSheet*> sheets, const QS
 
 void print(SheetWindow& window)
 {
-    const QString title = ContentDialog::tr("Print");
+    const QString title = Text::tr("Print");
     const std::optional<SheetContent> content = askContent(&window, title);
     if (!content)
         return;
@@ -105,15 +111,22 @@ void print(SheetWindow& window)
 
 ContentDialog::ContentDialog(const QString& title, QWidget* parent)
     : QDialog(parent),
-      m_worksheet(
-          new QRadioButton(tr("&Worksheet: instructions, pictorial and a sketching grid"), this)),
-      m_answers(new QRadioButton(tr("&Answer key: everything revealed"), this)),
-      m_both(new QRadioButton(tr("&Both, worksheet first"), this))
+      m_worksheet(new QRadioButton(
+          QCoreApplication::translate("tessavue::SheetPrintCommands",
+                                      "&Worksheet: instructions, pictorial and a sketching grid"),
+          this)),
+      m_answers(new QRadioButton(QCoreApplication::translate("tessavue::SheetPrintCommands",
+                                                             "&Answer key: everything revealed"),
+                                 this)),
+      m_both(new QRadioButton(
+          QCoreApplication::translate("tessavue::SheetPrintCommands", "&Both, worksheet first"),
+          this))
 {
     setWindowTitle(title);
     setObjectName(QStringLiteral("contentDialog"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("What goes on paper?"), this));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("tessavue::SheetPrintCommands", "What goes on paper?"), this));
     layout->addWidget(m_worksheet);
     layout->addWidget(m_answers);
     layout->addWidget(m_both);
@@ -135,22 +148,21 @@ SheetContent ContentDialog::content() const
 
 void addPrintCommands(SheetWindow& window)
 {
-    auto* printAction = new QAction(ContentDialog::tr("&Print\u2026"), &window);
+    auto* printAction = new QAction(Text::tr("&Print\u2026"), &window);
     printAction->setObjectName(QStringLiteral("printSheet"));
     printAction->setShortcut(QKeySequence::Print);
     QObject::connect(printAction, &QAction::triggered, &window, [&window] { print(window); });
 
-    auto* exportAction = new QAction(ContentDialog::tr("&Export as PDF\u2026"), &window);
+    auto* exportAction = new QAction(Text::tr("&Export as PDF\u2026"), &window);
     exportAction->setObjectName(QStringLiteral("exportSheetPdf"));
     QObject::connect(exportAction, &QAction::triggered, &window, [&window] {
-        exportPdf(window, {&window.sheet()}, ContentDialog::tr("Export as PDF"));
+        exportPdf(window, {&window.sheet()}, Text::tr("Export as PDF"));
     });
 
-    auto* exportAllAction =
-        new QAction(ContentDialog::tr("Export &all sheets as PDF\u2026"), &window);
+    auto* exportAllAction = new QAction(Text::tr("Export &all sheets as PDF\u2026"), &window);
     exportAllAction->setObjectName(QStringLiteral("exportAllSheetsPdf"));
     QObject::connect(exportAllAction, &QAction::triggered, &window, [&window] {
-        exportPdf(window, everySheet(), ContentDialog::tr("Export all sheets as PDF"));
+        exportPdf(window, everySheet(), Text::tr("Export all sheets as PDF"));
     });
 
     window.addContextAction(printAction);
