@@ -1,7 +1,5 @@
+#include "app/assembly.h"
 #include "app/commandline.h"
-#include "info/registerinfoscreens.h"
-#include "sheets/registersheets.h"
-#include "shell/mainwindow.h"
 #include "shell/program.h"
 #include "shell/statefile.h"
 #include "shell/ui.h"
@@ -27,9 +25,8 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = tessavue::runCommandLine(state))
         return *status;
 
-    tessavue::Program program(state, [](tessavue::MainWindow& window) {
-        tessavue::registerSheets(window);
-        tessavue::registerInfoScreens(window);
+    tessavue::Program program(state, [&state](tessavue::MainWindow& window) {
+        tessavue::assembleProgram(window, state);
     });
     program.start();
     return QApplication::exec();

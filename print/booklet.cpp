@@ -3,6 +3,7 @@
 #include "drawings/sheetdata.h"
 #include "print/pagelayout.h"
 #include "shell/appinfo.h"
+#include "shell/stringview.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -20,11 +21,6 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(tessavue::Booklet)
 };
 
-QString sheetName(const ExerciseSheet& sheet)
-{
-    return QString::fromLatin1(sheet.name.data(), qsizetype(sheet.name.size()));
-}
-
 QFont paperFont(qreal points, bool bold = false)
 {
     // Point sized: the title and footer are measured on the page, not on the sheet.
@@ -39,7 +35,7 @@ void paintTitle(QPainter& painter, const QRectF& box, const ExerciseSheet& sheet
     painter.setPen(Qt::black);
     painter.setFont(paperFont(14, true));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop,
-                     Text::tr("%1 \u2013 %2").arg(sheetHeading(sheet), sheetName(sheet)));
+                     Text::tr("%1 \u2013 %2").arg(sheetHeading(sheet), toQString(sheet.name)));
     painter.setFont(paperFont(12));
     painter.drawText(box, Qt::AlignRight | Qt::AlignTop,
                      kind == PageKind::Worksheet ? Text::tr("Worksheet") : Text::tr("Answer key"));
@@ -122,7 +118,7 @@ QString bookletTitle(const Booklet& booklet)
     const QString what = bookletContentName(booklet);
     if (booklet.sheets.size() == 1) {
         const ExerciseSheet& sheet = *booklet.sheets.front();
-        return Text::tr("%1 (%2): %3").arg(sheetHeading(sheet), sheetName(sheet), what);
+        return Text::tr("%1 (%2): %3").arg(sheetHeading(sheet), toQString(sheet.name), what);
     }
     return Text::tr("%1: %2").arg(QString::fromLatin1(kApplicationTitle), what);
 }

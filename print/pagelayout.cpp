@@ -19,8 +19,7 @@ constexpr qreal kMarginMillimetres = 10;
 QSizeF sheetPaperSize()
 {
     // The divider's last pixel row is part of the drawing.
-    return {sheetgeometry::kContentWidthPx,
-            sheetgeometry::kDividerBottom / sheetgeometry::kTwipsPerPixel + 1};
+    return {sheetgeometry::kContentWidthPx, twipsToPixels(sheetgeometry::kDividerBottom) + 1};
 }
 
 PageBoxes layoutPage(const QRectF& printable, qreal unitsPerInch)

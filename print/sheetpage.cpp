@@ -20,7 +20,7 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(tessavue::SheetPage)
 };
 
-constexpr int kGridCell = 120 / sheetgeometry::kTwipsPerPixel;
+constexpr int kGridCell = twipsToPixels(120);
 
 struct CaptionText {
     CaptionSlot slot;
@@ -65,7 +65,7 @@ void paintCaptions(QPainter& painter, const ExerciseSheet& sheet, const QColor& 
 void paintSketchGrid(QPainter& painter)
 {
     const QSizeF size = sheetPaperSize();
-    const int left = sheetgeometry::kDividerX / sheetgeometry::kTwipsPerPixel;
+    const int left = twipsToPixels(sheetgeometry::kDividerX);
     const int right = int(size.width()) - 1;
     const int bottom = int(size.height()) - 1;
     painter.save();
@@ -86,8 +86,7 @@ QString sheetHeading(const ExerciseSheet& sheet)
         return Text::tr("Exercise %1").arg(rotation - kRotationTable.begin() + 1);
     }
     // The main menu's sheets are Form1 to Form6, Problem 1 to 6.
-    return Text::tr("Problem %1")
-        .arg(QString::fromLatin1(sheet.name.substr(4).data(), qsizetype(sheet.name.size() - 4)));
+    return Text::tr("Problem %1").arg(sheet.number);
 }
 
 void paintSheetPage(QPainter& painter, const ExerciseSheet& sheet, PageKind kind)

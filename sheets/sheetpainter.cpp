@@ -7,11 +7,6 @@
 namespace tessavue {
 
 namespace {
-constexpr int px(int twips)
-{
-    return twips / sheetgeometry::kTwipsPerPixel;
-}
-
 // The outline of each bitmap as a box of pixel indices (the outermost black pixels'
 // rows and columns), where the paper version draws its curve through pixel centres.
 QRectF outlineBox(PictureKind kind)
@@ -21,12 +16,12 @@ QRectF outlineBox(PictureKind kind)
 
 void paintPictureOutline(QPainter& painter, const SheetPicture& picture)
 {
-    const QPointF topLeft(px(picture.left), px(picture.top));
+    const QPointF topLeft(twipsToPixels(picture.left), twipsToPixels(picture.top));
     // The bitmaps are opaque; so is the paper version, over the picture's whole box.
-    painter.fillRect(
-        QRectF(topLeft - QPointF(0.5, 0.5), QSizeF(px(sheetgeometry::pictureWidth(picture.kind)),
-                                                   px(sheetgeometry::pictureHeight(picture.kind)))),
-        Qt::white);
+    painter.fillRect(QRectF(topLeft - QPointF(0.5, 0.5),
+                            QSizeF(twipsToPixels(sheetgeometry::pictureWidth(picture.kind)),
+                                   twipsToPixels(sheetgeometry::pictureHeight(picture.kind)))),
+                     Qt::white);
     const QRectF box = outlineBox(picture.kind).translated(topLeft);
     if (picture.kind == PictureKind::HalfEllipse)
         painter.drawArc(box, 180 * 16, 180 * 16);  // the lower half, ends included
@@ -82,7 +77,7 @@ void paintSheetDrawing(QPainter& painter, const ExerciseSheet& sheet, RevealSet 
         if (paper)
             paintPictureOutline(painter, picture);
         else
-            painter.drawImage(QPoint(px(picture.left), px(picture.top)),
+            painter.drawImage(QPoint(twipsToPixels(picture.left), twipsToPixels(picture.top)),
                               pictureImage(picture.kind));
     }
 
@@ -92,12 +87,14 @@ void paintSheetDrawing(QPainter& painter, const ExerciseSheet& sheet, RevealSet 
         if (!revealed.contains(segment.group))
             continue;
         painter.setPen(segment.style == LineStyle::Dashed ? dashed : solid);
-        painter.drawLine(px(segment.x1), px(segment.y1), px(segment.x2), px(segment.y2));
+        painter.drawLine(twipsToPixels(segment.x1), twipsToPixels(segment.y1),
+                         twipsToPixels(segment.x2), twipsToPixels(segment.y2));
     }
 
     painter.setPen(solid);
-    painter.drawLine(px(sheetgeometry::kDividerX), 0, px(sheetgeometry::kDividerX),
-                     px(sheetgeometry::kDividerBottom));
+    painter.drawLine(twipsToPixels(sheetgeometry::kDividerX), 0,
+                     twipsToPixels(sheetgeometry::kDividerX),
+                     twipsToPixels(sheetgeometry::kDividerBottom));
     painter.restore();
 }
 
@@ -106,16 +103,16 @@ QRect groupBounds(const ExerciseSheet& sheet, RevealGroup group)
     QRect bounds;
     for (const Segment& segment : sheet.segments) {
         if (segment.group == group)
-            bounds |= QRect(QPoint(px(segment.x1), px(segment.y1)),
-                            QPoint(px(segment.x2), px(segment.y2)))
+            bounds |= QRect(QPoint(twipsToPixels(segment.x1), twipsToPixels(segment.y1)),
+                            QPoint(twipsToPixels(segment.x2), twipsToPixels(segment.y2)))
                           .normalized()
                           .adjusted(0, 0, 1, 1);
     }
     for (const SheetPicture& picture : sheet.pictures) {
         if (picture.group == group)
-            bounds |= QRect(px(picture.left), px(picture.top),
-                            px(sheetgeometry::pictureWidth(picture.kind)),
-                            px(sheetgeometry::pictureHeight(picture.kind)));
+            bounds |= QRect(twipsToPixels(picture.left), twipsToPixels(picture.top),
+                            twipsToPixels(sheetgeometry::pictureWidth(picture.kind)),
+                            twipsToPixels(sheetgeometry::pictureHeight(picture.kind)));
     }
     return bounds;
 }

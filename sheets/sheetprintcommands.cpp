@@ -6,6 +6,7 @@
 #include "print/pagelayout.h"
 #include "sheets/sheetwindow.h"
 #include "shell/appinfo.h"
+#include "shell/stringview.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -39,8 +40,7 @@ QString& lastFolder()
 QString proposedFileName(const Booklet& booklet)
 {
     const QString prefix = booklet.sheets.size() == 1
-                               ? QString::fromLatin1(booklet.sheets.front()->name.data(),
-                                                     qsizetype(booklet.sheets.front()->name.size()))
+                               ? toQString(booklet.sheets.front()->name)
                                : QString::fromLatin1(kApplicationTitle);
     return QStringLiteral("%1 %2.pdf").arg(prefix, bookletContentName(booklet));
 }
