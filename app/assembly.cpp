@@ -7,6 +7,7 @@
 #include "info/sysinfolauncher.h"
 #include "platform/sysinfo.h"
 #include "sheets/rotation.h"
+#include "sheets/sheetprintcommands.h"
 #include "sheets/sheetwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/statefile.h"
@@ -41,7 +42,11 @@ Screen* helpScreen(const QString& name, MainWindow&)
 Screen* sheetWindow(const QString& name, MainWindow&)
 {
     const ExerciseSheet* sheet = findSheet(name.toStdString());
-    return sheet ? new SheetWindow(*sheet) : nullptr;
+    if (!sheet)
+        return nullptr;
+    auto* window = new SheetWindow(*sheet);
+    addPrintCommands(*window);
+    return window;
 }
 
 Screen* aboutBox(const QString& name, MainWindow& window)

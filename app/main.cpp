@@ -1,4 +1,5 @@
 #include "app/assembly.h"
+#include "app/commandline.h"
 #include "platform/files.h"
 #include "shell/accessibility.h"
 #include "shell/program.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
 {
     // Under a file-size limit a write fails like any other instead of ending the program.
     tessavue::ignoreFileSizeSignal();
+    tessavue::prepareCommandLine(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavue-projections"));
     QApplication::setApplicationVersion(QLatin1StringView(tessavue::kVersion));
@@ -29,6 +31,8 @@ int main(int argc, char* argv[])
     const tessavue::StateFolder state(
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), home);
+    if (const std::optional<int> status = tessavue::runCommandLine(state))
+        return *status;
 
     tessavue::Program program(state, [&state](tessavue::MainWindow& window) {
         tessavue::assembleProgram(window, state);

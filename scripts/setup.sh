@@ -6,7 +6,7 @@ set -euo pipefail
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation2)
 test_packages=(xvfb xauth xdotool openbox dbus-x11 at-spi2-core x11-apps imagemagick
                clang libclang-rt-14-dev g++-mingw-w64-x86-64
-               desktop-file-utils appstream python3-pyatspi x11-utils lintian)
+               desktop-file-utils appstream python3-pyatspi x11-utils lintian poppler-utils)
 # CPack's DEB generator finds the libraries a binary needs with file and dpkg-shlibdeps.
 package_packages=(dpkg-dev file)
 

@@ -12,7 +12,14 @@ class QRect;
 
 namespace tessavue {
 
-void paintSheetDrawing(QPainter& painter, const ExerciseSheet& sheet, RevealSet revealed);
+// Where the drawing goes. On screen every picture is its bitmap, pixel for pixel, over
+// a white background. On paper the painter maps sheet pixels onto the page: the
+// paper's own white stays, lines keep the width of one sheet pixel, and each picture
+// becomes a smooth outline in the same box, so that print is crisp at any resolution.
+enum class SheetMedium : unsigned char { Screen, Paper };
+
+void paintSheetDrawing(QPainter& painter, const ExerciseSheet& sheet, RevealSet revealed,
+                       SheetMedium medium = SheetMedium::Screen);
 
 // The pixel rectangle, in the sheet's client coordinates, that holds every member of
 // one group; what a reveal needs to repaint.

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace tessavue {
 
@@ -147,6 +148,14 @@ SheetWindow::SheetWindow(const ExerciseSheet& sheet, QWidget* parent)
     QAction* exit =
         addMenuEntry(QStringLiteral("Exit"), QStringLiteral("mnuexit%1").arg(sheet.number));
     connect(exit, &QAction::triggered, this, &Screen::closeScreen);
+
+    // Qt turns the Menu key into a context menu event by itself, but not Shift+F10.
+    auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    shiftF10->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shiftF10, &QShortcut::activated, this, [this] {
+        const QWidget* focus = focusWidget() ? focusWidget() : this;
+        showContextMenu(focus->mapToGlobal(focus->rect().center()));
+    });
 }
 
 QPushButton* SheetWindow::button(RevealGroup group) const
@@ -189,9 +198,16 @@ void SheetWindow::contextMenuEvent(QContextMenuEvent* event)
         event->ignore();
         return;
     }
+    showContextMenu(event->globalPos());
+}
+
+void SheetWindow::showContextMenu(const QPoint& globalPos)
+{
+    if (m_contextActions.isEmpty())
+        return;
     QMenu menu(this);
     menu.addActions(m_contextActions);
-    menu.exec(event->globalPos());
+    menu.exec(globalPos);
 }
 
 void SheetWindow::paintEvent(QPaintEvent*)

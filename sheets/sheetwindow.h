@@ -41,6 +41,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void showContextMenu(const QPoint& globalPos);
+
     const ExerciseSheet& m_sheet;
     RevealSet m_revealed;
     std::array<QPushButton*, kRevealGroupCount> m_buttons{};
