@@ -73,6 +73,14 @@ struct SketchJudgement {
 // its views (top above, front below left, side below right); Object outside the half.
 RevealGroup viewAreaAt(const ExerciseSheet& sheet, int x, int y);
 
+// Judges every view from scratch. Strokes outside the view half are not judged (no
+// piece). A view with no stroke is empty: its expected lines all count as missing, but
+// none is placed, since there is no drawing to place them in.
 SketchJudgement judgeSketch(const ExerciseSheet& sheet, std::span<const SketchStroke> strokes);
+
+// Judges all the strokes as one view's drawing, wherever they lie; the other two views
+// come out empty.
+SketchJudgement judgeView(const ExerciseSheet& sheet, RevealGroup view,
+                          std::span<const SketchStroke> strokes);
 
 }  // namespace tessavue
