@@ -22,5 +22,5 @@ else()
 endif()
 set_tests_properties(e2e PROPERTIES
     ENVIRONMENT "TESSAVUE_E2E_INFO_SCREENS=${e2e_info_screens}"
-    TIMEOUT 600
+    TIMEOUT 900
     RUN_SERIAL TRUE)

@@ -5,6 +5,8 @@
 #   PROGRAM       the built tessavue-projections executable (copied, never changed)
 #   SHEET_DUMP    the e2e-sheetdump tool, which prints the sheets' drawing data
 #   ARTIFACT_DIR  where screenshots and logs of failed tests are kept
+# Without unittest arguments it runs every test_*.py module in this folder; with them,
+# only what they name, for instance "test_rotation" or "-k about".
 #
 # Everything it starts (Xvfb, a session bus, the accessibility bus, openbox) runs in
 # process groups of its own and is ended on every way out, so a failing or
@@ -144,7 +146,8 @@ export TESSAVUE_E2E_ARTIFACTS TESSAVUE_E2E_WORK=$work
 # The time limit ends the tests well before CTest's own, so that cleanup always runs;
 # waiting on a background job lets a signal to this script get through at once.
 status=0
-timeout --kill-after=10 480 "$python" "$here/test_e2e.py" "$@" &
+# unittest discovers every test_*.py here when no test is named.
+(cd "$here" && exec timeout --kill-after=10 840 "$python" -m unittest -v "$@") &
 tests_pid=$!
 wait "$tests_pid" || status=$?
 tests_pid=
