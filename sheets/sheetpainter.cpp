@@ -47,6 +47,18 @@ void paintSheetDrawing(QPainter& painter, const ExerciseSheet& sheet, RevealSet 
                               pictureImage(picture.kind));
     }
 
+    paintSegments(painter, sheet, revealed);
+
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(px(sheetgeometry::kDividerX), 0, px(sheetgeometry::kDividerX),
+                     px(sheetgeometry::kDividerBottom));
+    painter.restore();
+}
+
+void paintSegments(QPainter& painter, const ExerciseSheet& sheet, RevealSet revealed)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     // Dash gaps stay transparent, so a solid edge under a hidden one stays solid.
     painter.setBackgroundMode(Qt::TransparentMode);
     const QPen solid(Qt::black, 1, Qt::SolidLine, Qt::FlatCap);
@@ -57,10 +69,6 @@ void paintSheetDrawing(QPainter& painter, const ExerciseSheet& sheet, RevealSet 
         painter.setPen(segment.style == LineStyle::Dashed ? dashed : solid);
         painter.drawLine(px(segment.x1), px(segment.y1), px(segment.x2), px(segment.y2));
     }
-
-    painter.setPen(solid);
-    painter.drawLine(px(sheetgeometry::kDividerX), 0, px(sheetgeometry::kDividerX),
-                     px(sheetgeometry::kDividerBottom));
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "drawings/sheetdata.h"
 #include "sheets/sheetpainter.h"
+#include "sheets/sheetsketch.h"
 #include "shell/ui.h"
 
 #include <QAction>
@@ -143,6 +144,8 @@ SheetWindow::SheetWindow(const ExerciseSheet& sheet, QWidget* parent)
     const int number = QStringView(objectName()).mid(4).toInt();
     QAction* exit = addMenuEntry(QStringLiteral("Exit"), QStringLiteral("mnuexit%1").arg(number));
     connect(exit, &QAction::triggered, this, &Screen::closeScreen);
+
+    m_sketch = new SheetSketch(this);
 }
 
 QPushButton* SheetWindow::button(RevealGroup group) const
