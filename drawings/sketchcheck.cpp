@@ -442,10 +442,13 @@ struct Meeting {
     double answer, sketch, distance;
 };
 
-std::vector<Meeting> meetings(double scale, double shift, const std::vector<double>& answer,
-                              const std::vector<double>& sketch)
+// Fills `out` (using `all` as scratch; both are reused to spare allocations).
+void meetings(double scale, double shift, const std::vector<double>& answer,
+              const std::vector<double>& sketch, std::vector<Meeting>& all,
+              std::vector<Meeting>& out)
 {
-    std::vector<Meeting> all;
+    all.clear();
+    out.clear();
     for (const double a : answer) {
         const double v = scale * a + shift;
         auto it = std::ranges::lower_bound(sketch, v - kTolerance);
@@ -453,13 +456,11 @@ std::vector<Meeting> meetings(double scale, double shift, const std::vector<doub
             all.push_back({a, *it, std::abs(*it - v)});
     }
     std::ranges::sort(all, {}, &Meeting::distance);
-    std::vector<Meeting> out;
     for (const Meeting& m : all) {
         const bool taken = std::ranges::any_of(
             out, [&](const Meeting& o) { return o.answer == m.answer || o.sketch == m.sketch; });
         if (!taken) out.push_back(m);
     }
-    return out;
 }
 
 // Rates a placement and settles it by least squares over the coordinates that meet,
@@ -468,9 +469,10 @@ std::vector<Meeting> meetings(double scale, double shift, const std::vector<doub
 AxisFit settle(double scale, double shift, const std::vector<double>& answer,
                const std::vector<double>& sketch, bool fitScale = true)
 {
-    const std::vector<Meeting> first = meetings(scale, shift, answer, sketch);
+    thread_local std::vector<Meeting> all, met;
+    meetings(scale, shift, answer, sketch, all, met);
     double n = 0, sa = 0, ss = 0, saa = 0, sas = 0;
-    for (const Meeting& m : first) {
+    for (const Meeting& m : met) {
         n += 1;
         sa += m.answer;
         ss += m.sketch;
@@ -483,7 +485,8 @@ AxisFit settle(double scale, double shift, const std::vector<double>& answer,
         shift = (ss - scale * sa) / n;
     }
     AxisFit f{scale, shift, 0, 0};
-    for (const Meeting& m : meetings(scale, shift, answer, sketch)) {
+    meetings(scale, shift, answer, sketch, all, met);
+    for (const Meeting& m : met) {
         ++f.hits;
         f.residual += m.distance;
     }
