@@ -40,7 +40,7 @@ struct Pt {
 
 double length(Pt a, Pt b)
 {
-    return std::hypot(b.x - a.x, b.y - a.y);
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
 }
 
 struct Interval {
@@ -80,6 +80,7 @@ struct ViewAnswer {
     std::vector<AnswerPiece> pieces;
     std::vector<AnswerCurve> curves;
     std::vector<double> xs, ys;  // distinct coordinates the fit anchors on
+    double fullLength = 0;       // of every piece, and across and down every curve
 };
 
 struct Carrier {
@@ -151,18 +152,16 @@ ViewAnswer answerOf(const ExerciseSheet& sheet, RevealGroup view)
                     return Pt{a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
                 };
                 out.pieces.push_back({at(r.lo), at(r.hi), unit});
+                out.fullLength += length(out.pieces.back().a, out.pieces.back().b);
             }
         }
     }
     for (const SheetPicture& p : sheet.pictures) {
         if (p.group != view) continue;
-        const OutlinePx o = p.kind == PictureKind::Circle ? kCircleOutline : kEllipseOutline;
-        // The outline's pixels are whole: the box runs to the far edge of the last one.
-        const AnswerCurve c{double(p.left + o.left * kTwipsPerPixel),
-                            double(p.top + o.top * kTwipsPerPixel),
-                            double(p.left + (o.right + 1) * kTwipsPerPixel),
-                            double(p.top + (o.bottom + 1) * kTwipsPerPixel)};
+        const OutlineBox o = pictureOutline(p);
+        const AnswerCurve c{double(o.left), double(o.top), double(o.right), double(o.bottom)};
         out.curves.push_back(c);
+        out.fullLength += (c.right - c.left) + (c.bottom - c.top);
         out.xs.insert(out.xs.end(), {c.left, c.right});
         out.ys.insert(out.ys.end(), {c.top, c.bottom});
     }
@@ -205,7 +204,8 @@ struct Coverage {
 
 struct Comparison {
     double score = 0;
-    std::vector<std::vector<Claim>> claims;       // per stroke, sorted along it
+    bool perfect = false;                    // every answer line drawn in its style, nothing extra
+    std::vector<std::vector<Claim>> claims;  // per stroke, sorted along it
     std::vector<std::vector<Coverage>> coverage;  // per answer piece
     std::vector<int> curveStroke;                 // per answer curve, -1 if none
 };
@@ -268,6 +268,11 @@ Comparison compare(const ViewAnswer& ans, const Placement& m, std::span<const St
         if (s.shape != SketchShape::Line) continue;
         for (std::size_t pi = 0; pi < placed.size(); ++pi) {
             const auto [a, b] = placed[pi];
+            if (std::max(s.p.x, s.q.x) + kTolerance < std::min(a.x, b.x) ||
+                std::min(s.p.x, s.q.x) - kTolerance > std::max(a.x, b.x) ||
+                std::max(s.p.y, s.q.y) + kTolerance < std::min(a.y, b.y) ||
+                std::min(s.p.y, s.q.y) - kTolerance > std::max(a.y, b.y))
+                continue;
             const double len = length(a, b);
             if (len <= 0) continue;
             const double dp = pointLineDistance(s.p, a, b, len);
@@ -416,6 +421,7 @@ Comparison compare(const ViewAnswer& ans, const Placement& m, std::span<const St
         }
     }
     out.score = covered - extraLength;
+    out.perfect = extraLength == 0 && covered >= 1.5 * ans.fullLength - 0.5;
     return out;
 }
 
@@ -436,10 +442,13 @@ struct Meeting {
     double answer, sketch, distance;
 };
 
-std::vector<Meeting> meetings(double scale, double shift, const std::vector<double>& answer,
-                              const std::vector<double>& sketch)
+// Fills `out` (using `all` as scratch; both are reused to spare allocations).
+void meetings(double scale, double shift, const std::vector<double>& answer,
+              const std::vector<double>& sketch, std::vector<Meeting>& all,
+              std::vector<Meeting>& out)
 {
-    std::vector<Meeting> all;
+    all.clear();
+    out.clear();
     for (const double a : answer) {
         const double v = scale * a + shift;
         auto it = std::ranges::lower_bound(sketch, v - kTolerance);
@@ -447,13 +456,11 @@ std::vector<Meeting> meetings(double scale, double shift, const std::vector<doub
             all.push_back({a, *it, std::abs(*it - v)});
     }
     std::ranges::sort(all, {}, &Meeting::distance);
-    std::vector<Meeting> out;
     for (const Meeting& m : all) {
         const bool taken = std::ranges::any_of(
             out, [&](const Meeting& o) { return o.answer == m.answer || o.sketch == m.sketch; });
         if (!taken) out.push_back(m);
     }
-    return out;
 }
 
 // Rates a placement and settles it by least squares over the coordinates that meet,
@@ -462,9 +469,10 @@ std::vector<Meeting> meetings(double scale, double shift, const std::vector<doub
 AxisFit settle(double scale, double shift, const std::vector<double>& answer,
                const std::vector<double>& sketch, bool fitScale = true)
 {
-    const std::vector<Meeting> first = meetings(scale, shift, answer, sketch);
+    thread_local std::vector<Meeting> all, met;
+    meetings(scale, shift, answer, sketch, all, met);
     double n = 0, sa = 0, ss = 0, saa = 0, sas = 0;
-    for (const Meeting& m : first) {
+    for (const Meeting& m : met) {
         n += 1;
         sa += m.answer;
         ss += m.sketch;
@@ -477,50 +485,81 @@ AxisFit settle(double scale, double shift, const std::vector<double>& answer,
         shift = (ss - scale * sa) / n;
     }
     AxisFit f{scale, shift, 0, 0};
-    for (const Meeting& m : meetings(scale, shift, answer, sketch)) {
+    meetings(scale, shift, answer, sketch, all, met);
+    for (const Meeting& m : met) {
         ++f.hits;
         f.residual += m.distance;
     }
     return f;
 }
 
-std::vector<AxisFit> axisCandidates(const std::vector<double>& answer,
-                                    const std::vector<double>& sketch)
+// How many answer coordinates meet a sketched one, each on its own: quick, and never
+// fewer than settle() finds for the same placement.
+int quickHits(double scale, double shift, const std::vector<double>& answer,
+              const std::vector<double>& sketch)
 {
-    std::vector<AxisFit> fits;
-    for (std::size_t i = 0; i < answer.size(); ++i) {
-        for (std::size_t k = i + 1; k < answer.size(); ++k) {
-            for (std::size_t j = 0; j < sketch.size(); ++j) {
-                for (std::size_t l = j + 1; l < sketch.size(); ++l) {
-                    const double scale = (sketch[l] - sketch[j]) / (answer[k] - answer[i]);
-                    if (scale < kMinScale || scale > kMaxScale) continue;
-                    fits.push_back(settle(scale, sketch[j] - scale * answer[i], answer, sketch));
-                }
-            }
-        }
+    int hits = 0;
+    for (const double a : answer) {
+        const double v = scale * a + shift;
+        const auto it = std::ranges::lower_bound(sketch, v - kTolerance);
+        hits += it != sketch.end() && *it <= v + kTolerance;
     }
-    // Too little drawn along this axis to tell a stretch: take it at its own size.
-    if (fits.empty()) {
-        for (const double a : answer) {
-            for (const double s : sketch) fits.push_back(settle(1.0, s - a, answer, sketch, false));
-        }
-    }
-    std::ranges::sort(fits, [](const AxisFit& a, const AxisFit& b) {
-        return a.hits != b.hits ? a.hits > b.hits : a.residual < b.residual;
-    });
+    return hits;
+}
+
+// Keeps the fits of the most hits (and those one short of them), one of each
+// placement, the first of each in the order given.
+std::vector<AxisFit> bestDistinct(const std::vector<AxisFit>& fits, double mid, int slack,
+                                  std::size_t limit)
+{
     std::vector<AxisFit> kept;
-    const double mid = answer.empty() ? 0 : 0.5 * (answer.front() + answer.back());
     for (const AxisFit& f : fits) {
-        if (!kept.empty() && f.hits < kept.front().hits - 1) break;
+        if (!kept.empty() && f.hits < kept.front().hits - slack) break;
         const bool same = std::ranges::any_of(kept, [&](const AxisFit& k) {
             return std::abs(k.scale - f.scale) < 0.02 &&
                    std::abs((k.scale - f.scale) * mid + (k.shift - f.shift)) < kTolerance / 2;
         });
         if (same) continue;
         kept.push_back(f);
-        if (kept.size() == kAxisCandidates) break;
+        if (kept.size() == limit) break;
     }
     return kept;
+}
+
+std::vector<AxisFit> axisCandidates(const std::vector<double>& answer,
+                                    const std::vector<double>& sketch)
+{
+    const auto byHits = [](const AxisFit& a, const AxisFit& b) {
+        return a.hits != b.hits ? a.hits > b.hits : a.residual < b.residual;
+    };
+    const double mid = answer.empty() ? 0 : 0.5 * (answer.front() + answer.back());
+    std::vector<AxisFit> raw;
+    for (std::size_t i = 0; i < answer.size(); ++i) {
+        for (std::size_t k = i + 1; k < answer.size(); ++k) {
+            for (std::size_t j = 0; j < sketch.size(); ++j) {
+                for (std::size_t l = j + 1; l < sketch.size(); ++l) {
+                    const double scale = (sketch[l] - sketch[j]) / (answer[k] - answer[i]);
+                    if (scale < kMinScale || scale > kMaxScale) continue;
+                    const double shift = sketch[j] - scale * answer[i];
+                    raw.push_back({scale, shift, quickHits(scale, shift, answer, sketch), 0});
+                }
+            }
+        }
+    }
+    std::vector<AxisFit> fits;
+    if (raw.empty()) {
+        // Too little drawn along this axis to tell a stretch: take it at its own size.
+        for (const double a : answer) {
+            for (const double s : sketch) fits.push_back(settle(1.0, s - a, answer, sketch, false));
+        }
+    } else {
+        // Settling costs more than the quick count: settle only the likely ones.
+        std::ranges::stable_sort(raw, byHits);
+        for (const AxisFit& r : bestDistinct(raw, mid, 2, 4 * kAxisCandidates))
+            fits.push_back(settle(r.scale, r.shift, answer, sketch));
+    }
+    std::ranges::sort(fits, byHits);
+    return bestDistinct(fits, mid, 1, kAxisCandidates);
 }
 
 void judgeOneView(const ExerciseSheet& sheet, RevealGroup view, std::span<const Stroke> strokes,
@@ -554,6 +593,7 @@ void judgeOneView(const ExerciseSheet& sheet, RevealGroup view, std::span<const 
     // equally well, the one closest to the sketched coordinates.
     for (const AxisFit& x : fx) {
         for (const AxisFit& y : fy) {
+            if (have && bestCmp.perfect) break;
             const Placement m{x.scale, x.shift, y.scale, y.shift};
             Comparison c = compare(ans, m, strokes);
             const double residual = x.residual + y.residual;
@@ -702,19 +742,45 @@ Bounds viewBounds(const ExerciseSheet& sheet, RevealGroup view)
     return b;
 }
 
+// The view half divided as the sheet arranges its views; the borders run halfway
+// between what neighbouring views show.
+class ViewAreas {
+public:
+    explicit ViewAreas(const ExerciseSheet& sheet)
+    {
+        const Bounds top = viewBounds(sheet, RevealGroup::Top);
+        const Bounds front = viewBounds(sheet, RevealGroup::Front);
+        const Bounds side = viewBounds(sheet, RevealGroup::Side);
+        m_twiceBelowTop = top.bottom + std::min(front.top, side.top);
+        m_twiceFrontSide = front.right + side.left;
+    }
+    RevealGroup at(int x, int y) const
+    {
+        constexpr int kRight = (kContentWidthPx - 1) * kTwipsPerPixel;
+        if (x < kDividerX || x > kRight || y < 0 || y > kButtonTop) return RevealGroup::Object;
+        if (2 * y < m_twiceBelowTop) return RevealGroup::Top;
+        return 2 * x < m_twiceFrontSide ? RevealGroup::Front : RevealGroup::Side;
+    }
+
+private:
+    int m_twiceBelowTop = 0;
+    int m_twiceFrontSide = 0;
+};
+
 }  // namespace
 
 RevealGroup viewAreaAt(const ExerciseSheet& sheet, int x, int y)
 {
-    constexpr int kRight = (kContentWidthPx - 1) * kTwipsPerPixel;
-    if (x < kDividerX || x > kRight || y < 0 || y > kButtonTop) return RevealGroup::Object;
-    // The borders run halfway between what neighbouring views show.
-    const Bounds top = viewBounds(sheet, RevealGroup::Top);
-    const Bounds front = viewBounds(sheet, RevealGroup::Front);
-    const Bounds side = viewBounds(sheet, RevealGroup::Side);
-    const int below = std::min(front.top, side.top);
-    if (2 * y < top.bottom + below) return RevealGroup::Top;
-    return 2 * x < front.right + side.left ? RevealGroup::Front : RevealGroup::Side;
+    return ViewAreas(sheet).at(x, y);
+}
+
+OutlineBox pictureOutline(const SheetPicture& picture)
+{
+    const OutlinePx o = picture.kind == PictureKind::Circle ? kCircleOutline : kEllipseOutline;
+    // The outline's pixels are whole: the box runs to the far edge of the last one.
+    return {picture.left + o.left * kTwipsPerPixel, picture.top + o.top * kTwipsPerPixel,
+            picture.left + (o.right + 1) * kTwipsPerPixel,
+            picture.top + (o.bottom + 1) * kTwipsPerPixel};
 }
 
 SketchJudgement judgeView(const ExerciseSheet& sheet, RevealGroup view,
@@ -736,10 +802,11 @@ SketchJudgement judgeSketch(const ExerciseSheet& sheet, std::span<const SketchSt
     SketchJudgement out;
     initViews(out);
     std::array<std::vector<Stroke>, 3> perView;
+    const ViewAreas areas(sheet);
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         const SketchStroke& s = strokes[i];
         // A stroke belongs to the view that holds its middle.
-        const RevealGroup v = viewAreaAt(sheet, (s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2);
+        const RevealGroup v = areas.at((s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2);
         if (v == RevealGroup::Object) continue;
         perView[std::size_t(v) - 1].push_back(strokeOf(s, int(i)));
     }

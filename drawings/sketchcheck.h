@@ -73,6 +73,14 @@ struct SketchJudgement {
 // its views (top above, front below left, side below right); Object outside the half.
 RevealGroup viewAreaAt(const ExerciseSheet& sheet, int x, int y);
 
+// The box of a picture's black outline, in twips: what an Ellipse stroke is judged
+// against. A half-ellipse's box is that of the whole ellipse it halves, since a sketch
+// draws whole ellipses only.
+struct OutlineBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+OutlineBox pictureOutline(const SheetPicture& picture);
+
 // Judges every view from scratch. Strokes outside the view half are not judged (no
 // piece). A view with no stroke is empty: its expected lines all count as missing, but
 // none is placed, since there is no drawing to place them in.

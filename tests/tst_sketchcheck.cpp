@@ -390,8 +390,9 @@ void TestSketchCheck::view_splitAndJoinedStrokes()
             split.push_back(s);
             continue;
         }
+        // The second half drawn backwards: direction does not matter either.
         split.push_back({s.shape, s.x1, s.y1, mx, my, s.style});
-        split.push_back({s.shape, mx, my, s.x2, s.y2, s.style});
+        split.push_back({s.shape, s.x2, s.y2, mx, my, s.style});
     }
 
     std::vector<SketchStroke> joined = strokesOf(elements);
