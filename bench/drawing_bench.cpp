@@ -392,6 +392,10 @@ void BM_SketchDrag(benchmark::State& state)
         const QRegion after = SheetSketch::paintedArea(stroke(to));
         // The layer draws the line; the sheet beneath repaints where the layer does,
         // but for what its opaque captions cover.
+        // A pointer reports a move every 8 ms at most (125 Hz). Closer together, the
+        // platform holds each frame back until 5 ms after the one before, which
+        // would be timed here instead of the sketch.
+        QTest::qWait(8);
         QWidget* layer = window->sketch()->layer();
         const QPoint offset = layer->pos();
         FrameProbe probe(layer, after.translated(-offset).boundingRect());

@@ -10,11 +10,11 @@
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -174,7 +174,7 @@ protected:
     {
         QPainter painter(this);
         painter.translate(-pos());
-        m_sketch->paint(painter, event->rect().translated(pos()));
+        m_sketch->paint(painter, event->region().translated(pos()));
     }
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -560,8 +560,10 @@ void SheetSketch::openContextMenu()
 
 void SheetSketch::modelChanged()
 {
-    // Indices may have moved; a stale verdict would mislead.
-    if (m_selected >= int(m_model.strokes().size())) m_selected = -1;
+    // A stroke added or taken away moves the indices, so the pick is dropped; a
+    // stale verdict would mislead.
+    if (m_model.strokes().size() != m_strokeCount) m_selected = -1;
+    m_strokeCount = m_model.strokes().size();
     m_judgement.reset();
     if (m_layer) {
         m_summary->hide();
@@ -637,24 +639,24 @@ void SheetSketch::showSummary()
     QAccessible::updateAccessibility(&alert);
 }
 
-void SheetSketch::paint(QPainter& painter, const QRect& area) const
+void SheetSketch::paint(QPainter& painter, const QRegion& area) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
 
     // One light dot on every grid point, so the snap can be seen.
-    static const QPixmap dot = [] {
-        QPixmap tile(8, 8);
+    static const QImage dot = [] {
+        QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
         tile.fill(Qt::transparent);
-        QPainter p(&tile);
-        p.setPen(kGridColour);
-        p.drawPoint(0, 0);
+        tile.setPixelColor(0, 0, kGridColour);
         return tile;
     }();
     const QRect grid(twipsToPixels(sketcharea::kLeft), 0,
                      twipsToPixels(sketcharea::kRight - sketcharea::kLeft) + 1,
                      twipsToPixels(sketcharea::kBottom) + 1);
     painter.setBrushOrigin(0, 0);
-    painter.fillRect(grid & area, QBrush(dot));
+    // Rectangle by rectangle: a slanted line's repaint is a chain of small ones.
+    const QBrush dots(dot);
+    for (const QRect& r : area) painter.fillRect(grid & r, dots);
 
     if (area.intersects(kHintRect)) {
         painter.setPen(kHintColour);

@@ -94,7 +94,7 @@ private:
     void repaintStroke(const SketchStroke& stroke);
 
     SketchStroke dragStroke(Qt::KeyboardModifiers modifiers) const;
-    void paint(QPainter& painter, const QRect& area) const;
+    void paint(QPainter& painter, const QRegion& area) const;
 
     SheetWindow* m_sheet;
     SketchModel m_model;
@@ -109,6 +109,7 @@ private:
     QPointer<QWidget> m_focusBeforeKeyboard;
     std::optional<SketchJudgement> m_judgement;
     int m_selected = -1;
+    std::size_t m_strokeCount = 0;
 };
 
 }  // namespace tessavue

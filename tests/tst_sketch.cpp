@@ -356,9 +356,12 @@ void TestSketch::click_selects_andKeysEditTheSelection()
     QVERIFY(s.sketch().action(SheetSketch::Command::HiddenLine)->isChecked());
     s.click(QPoint(487, 420));
     QCOMPARE(s.sketch().selected(), 1);
+    s.click(QPoint(600, 370));
     s.key(Qt::Key_Delete);
-    QCOMPARE(s.strokes(), (Strokes{line(7320, 5520, 10920, 5520, LineStyle::Dashed)}));
+    QCOMPARE(s.strokes(), (Strokes{line(7320, 5520, 7320, 7200)}));
+    // The pick goes with its line: a second Delete must not take the other one.
     QCOMPARE(s.sketch().selected(), -1);
+    s.key(Qt::Key_Delete);
     // Nothing picked: the keys that edit a selection do nothing.
     s.click(QPoint(900, 100));
     s.key(Qt::Key_H);
