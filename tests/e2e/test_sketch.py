@@ -5,6 +5,7 @@ import time
 
 from bus import extents, find_all, find_one, name
 from case import E2ETest
+from driver import MAIN_MENU
 from raster import TWIPS_PER_PIXEL, sheet_model
 from session import wait_for
 from xdisplay import Shot, xdotool
@@ -23,6 +24,7 @@ def summary_lines(frame):
 class SketchTests(E2ETest):
 
     def open_sheet(self, program, sheet):
+        program.wait_menu(MAIN_MENU)
         program.choose("Problem " + sheet[4:])
         frame = program.child(sheet)
         program.wait_menu(["Exit"])
