@@ -608,7 +608,7 @@ void SheetSketch::showSummary()
     QLabel* headline = m_summaryLines[0];
     QFont bold = standardUiFont();
     bold.setBold(true);
-    headline->setFont(bold);
+    headline->setFont(j.allRight() ? sansSerifFont(12, true) : bold);
     QPalette palette = headline->palette();
     if (j.allRight()) {
         headline->setText(tr("\u2714 All three views right!"));
@@ -623,6 +623,10 @@ void SheetSketch::showSummary()
         palette.setColor(QPalette::WindowText, Qt::black);
     }
     headline->setPalette(palette);
+    // All right: the whole panel turns green, so it cannot be missed.
+    QPalette panel = m_summary->palette();
+    panel.setColor(QPalette::Window, j.allRight() ? QColor(0xD8, 0xF3, 0xEA) : QColor(Qt::white));
+    m_summary->setPalette(panel);
     // Front, top, side: the order the judgement gives them in.
     for (std::size_t i = 0; i < j.views.size(); ++i)
         m_summaryLines[i + 1]->setText(viewSummary(j.views[i]));

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QUndoStack>
 
 using namespace tessavue;
@@ -259,8 +260,15 @@ void TestSketch::untouchedSheet_paintsAndBehavesAsBefore()
     for (RevealGroup g :
          {RevealGroup::Object, RevealGroup::Front, RevealGroup::Top, RevealGroup::Side})
         window.reveal(g);
+    // The one thing it shows: a tooltip over the empty view half, none over the left.
+    QHelpEvent left(QEvent::ToolTip, QPoint(300, 400), window.mapToGlobal(QPoint(300, 400)));
+    QApplication::sendEvent(&window, &left);
+    QVERIFY(!QToolTip::isVisible());
     QHelpEvent hover(QEvent::ToolTip, QPoint(900, 20), window.mapToGlobal(QPoint(900, 20)));
     QApplication::sendEvent(&window, &hover);
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains("sketch"));
+    QToolTip::hideText();
     QTest::keyClick(window.firstButton(), Qt::Key_Return);
     QMouseEvent right(QEvent::MouseButtonPress, QPointF(900, 20),
                       window.mapToGlobal(QPointF(900, 20)), Qt::RightButton, Qt::RightButton, {});
