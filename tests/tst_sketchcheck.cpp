@@ -286,6 +286,8 @@ private slots:
     void view_stretched();
     void view_splitAndJoinedStrokes_data();
     void view_splitAndJoinedStrokes();
+    void view_partlyDrawnLine_data();
+    void view_partlyDrawnLine();
     void view_overlappingAnswerLines_data();
     void view_overlappingAnswerLines();
     void sheet_answerInItsAreas_data();
@@ -432,6 +434,43 @@ void TestSketchCheck::view_splitAndJoinedStrokes()
         const QByteArray bad = checkVerdicts(j, int(strokes->size()));
         QVERIFY2(bad.isEmpty(), bad);
     }
+}
+
+void TestSketchCheck::view_partlyDrawnLine_data()
+{
+    addViewRows(kSplitStretches);
+}
+
+void TestSketchCheck::view_partlyDrawnLine()
+{
+    // A line drawn only up to its middle is missing; what is drawn of it is right, and
+    // the rest is placed where it belongs.
+    QFETCH(const ExerciseSheet*, sheet);
+    QFETCH(RevealGroup, view);
+    const Sketcher k = fetchSketcher(*sheet, view);
+    const std::vector<Element> elements = sketchOf(*sheet, view, k);
+    std::vector<SketchStroke> strokes = strokesOf(elements);
+    const auto half = std::ranges::find_if(elements, [&](const Element& e) {
+        return e.segment && !overlapsAnother(*sheet, *e.segment) &&
+               (e.segment->x1 == e.segment->x2 || e.segment->y1 == e.segment->y2);
+    });
+    QVERIFY(half != elements.end());
+    const Segment& s = *half->segment;
+    SketchStroke& drawn = strokes[std::size_t(half - elements.begin())];
+    const int mx = (s.x1 + s.x2) / 2, my = (s.y1 + s.y2) / 2;
+    drawn.x2 = k.x(mx);
+    drawn.y2 = k.y(my);
+
+    const SketchJudgement j = judgeView(*sheet, view, strokes);
+    const ViewJudgement& v = judgementOf(j, view);
+    QVERIFY2(v.missing == 1 && v.right == v.expected - 1 && v.extra == 0 && v.wrongStyle == 0,
+             counts(v));
+    const QByteArray bad = checkVerdicts(j, int(strokes.size()));
+    QVERIFY2(bad.isEmpty(), bad);
+    QCOMPARE(j.missing.size(), std::size_t(1));
+    const MissingPiece& m = j.missing.front();
+    const Segment rest{s.index, mx, my, s.x2, s.y2, s.style, s.group};
+    QVERIFY(placedAt(m, Element{&rest, nullptr, {}}, k));
 }
 
 void TestSketchCheck::view_overlappingAnswerLines_data()
