@@ -109,7 +109,8 @@ Carrier carrierOf(const Segment& s, long long* t1, long long* t2)
     return {dx, dy, static_cast<long long>(dx) * s.y1 - static_cast<long long>(dy) * s.x1};
 }
 
-void addDistinct(std::vector<double>& v)
+// Sorted, each coordinate once (within a twip).
+void keepDistinct(std::vector<double>& v)
 {
     std::ranges::sort(v);
     const auto [first, last] =
@@ -118,7 +119,7 @@ void addDistinct(std::vector<double>& v)
 }
 
 // Sorted by x, then y, each place once.
-void addDistinct(std::vector<Pt>& v)
+void keepDistinct(std::vector<Pt>& v)
 {
     std::ranges::sort(v,
                       [](const Pt& a, const Pt& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
@@ -181,9 +182,9 @@ ViewAnswer answerOf(const ExerciseSheet& sheet, RevealGroup view)
         out.xs.insert(out.xs.end(), {c.left, c.right});
         out.ys.insert(out.ys.end(), {c.top, c.bottom});
     }
-    addDistinct(out.xs);
-    addDistinct(out.ys);
-    addDistinct(out.corners);
+    keepDistinct(out.xs);
+    keepDistinct(out.ys);
+    keepDistinct(out.corners);
     return out;
 }
 
@@ -597,8 +598,8 @@ void judgeOneView(const ExerciseSheet& sheet, RevealGroup view, std::span<const 
         xs.insert(xs.end(), {s.p.x, s.q.x});
         ys.insert(ys.end(), {s.p.y, s.q.y});
     }
-    addDistinct(xs);
-    addDistinct(ys);
+    keepDistinct(xs);
+    keepDistinct(ys);
     const std::vector<AxisFit> fx = axisCandidates(ans.xs, xs);
     const std::vector<AxisFit> fy = axisCandidates(ans.ys, ys);
 
@@ -607,7 +608,7 @@ void judgeOneView(const ExerciseSheet& sheet, RevealGroup view, std::span<const 
     // axes each fit some lines but not the same ones.
     std::vector<Pt> ends;
     for (const Stroke& s : strokes) ends.insert(ends.end(), {s.p, s.q});
-    addDistinct(ends);
+    keepDistinct(ends);
     struct Pair {
         int corners;
         int hits;
