@@ -23,7 +23,7 @@ constexpr std::array kViews{RevealGroup::Front, RevealGroup::Top, RevealGroup::S
 
 // Stretches a learner might use; each pair is (across, down).
 constexpr std::pair<double, double> kStretches[] = {
-    {1, 1}, {0.5, 0.5}, {2, 2}, {0.5, 2}, {2, 0.5}, {1.5, 0.75}, {0.75, 1.25},
+    {1, 1}, {0.5, 0.5}, {2, 2}, {0.5, 2}, {2, 0.5}, {1.5, 0.75},
 };
 
 // Fewer for strokes drawn in other pieces than the answer's: as drawn, and stretched
