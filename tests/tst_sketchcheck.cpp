@@ -560,7 +560,7 @@ void TestSketchCheck::sheet_answerInItsAreas()
 
     const auto inPlace = [&](RevealGroup view) {
         const Box b = answerBox(*sheet, view);
-        // Picture outlines lie off the grid; snapping them is the learner's part.
+        // Exactly where the answer stands; curves snap to the grid as a learner's would.
         return std::optional(Sketcher{b.left, b.top, b.left, b.top, 1, 1});
     };
     SketchJudgement j = sketchAll(inPlace, false);
