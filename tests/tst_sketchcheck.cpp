@@ -41,10 +41,10 @@ const ViewJudgement& judgementOf(const SketchJudgement& j, RevealGroup v)
 }
 
 // The black outline inside each picture bitmap, in twips from the picture's corner.
-struct OutlineBox {
+struct Outline {
     int left, top, right, bottom;
 };
-OutlineBox outlineOf(const SheetPicture& p)
+Outline outlineOf(const SheetPicture& p)
 {
     if (p.kind == PictureKind::Circle)
         return {p.left + 4 * 15, p.top + 10 * 15, p.left + 74 * 15, p.top + 73 * 15};
@@ -73,7 +73,7 @@ struct Sketcher {
     }
     SketchStroke stroke(const SheetPicture& p) const
     {
-        const OutlineBox o = outlineOf(p);
+        const Outline o = outlineOf(p);
         return {SketchShape::Ellipse, x(o.left),   y(o.top),
                 x(o.right),           y(o.bottom), LineStyle::Solid};
     }
@@ -99,7 +99,7 @@ Box answerBox(const ExerciseSheet& sheet, RevealGroup view)
     }
     for (const SheetPicture& p : sheet.pictures) {
         if (p.group == view) {
-            const OutlineBox o = outlineOf(p);
+            const Outline o = outlineOf(p);
             add(o.left, o.top, o.right, o.bottom);
         }
     }
@@ -191,7 +191,7 @@ bool placedAt(const MissingPiece& m, const Element& e, const Sketcher& k)
 {
     constexpr double tol = 150;
     if (e.picture) {
-        const OutlineBox o = outlineOf(*e.picture);
+        const Outline o = outlineOf(*e.picture);
         return m.shape == SketchShape::Ellipse &&
                near(m.x1, m.y1, k.idealX(o.left), k.idealY(o.top), tol) &&
                near(m.x2, m.y2, k.idealX(o.right), k.idealY(o.bottom), tol);
