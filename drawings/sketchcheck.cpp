@@ -22,8 +22,10 @@ constexpr double kTolerance = 110.0;
 constexpr double kMinScale = 0.45;
 constexpr double kMaxScale = 2.2;
 
-// How many placements per axis go on from the one-axis ranking to the full comparison.
+// How many placements per axis go on from the one-axis ranking, and how many pairs of
+// them from the ranking by corners to the full comparison.
 constexpr std::size_t kAxisCandidates = 10;
+constexpr std::size_t kFullComparisons = 12;
 
 // The bitmap's black outline inside each picture, in pixels (left, top, right, bottom,
 // inclusive). A half-ellipse shows the lower half of the ellipse bitmap's outline; the
@@ -80,6 +82,7 @@ struct ViewAnswer {
     std::vector<AnswerPiece> pieces;
     std::vector<AnswerCurve> curves;
     std::vector<double> xs, ys;  // distinct coordinates the fit anchors on
+    std::vector<Pt> corners;     // ends of the Segments and corners of the curves' boxes
     double fullLength = 0;       // of every piece, and across and down every curve
 };
 
@@ -106,11 +109,22 @@ Carrier carrierOf(const Segment& s, long long* t1, long long* t2)
     return {dx, dy, static_cast<long long>(dx) * s.y1 - static_cast<long long>(dy) * s.x1};
 }
 
-void addDistinct(std::vector<double>& v)
+// Sorted, each coordinate once (within a twip).
+void keepDistinct(std::vector<double>& v)
 {
     std::ranges::sort(v);
     const auto [first, last] =
         std::ranges::unique(v, [](double a, double b) { return std::abs(a - b) < 1.0; });
+    v.erase(first, last);
+}
+
+// Sorted by x, then y, each place once.
+void keepDistinct(std::vector<Pt>& v)
+{
+    std::ranges::sort(v,
+                      [](const Pt& a, const Pt& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    const auto [first, last] =
+        std::ranges::unique(v, [](const Pt& a, const Pt& b) { return a.x == b.x && a.y == b.y; });
     v.erase(first, last);
 }
 
@@ -126,6 +140,8 @@ ViewAnswer answerOf(const ExerciseSheet& sheet, RevealGroup view)
     for (const LineStyle style : {LineStyle::Solid, LineStyle::Dashed}) {
         for (const Segment& s : sheet.segments) {
             if (s.group != view || s.style != style) continue;
+            out.corners.push_back({double(s.x1), double(s.y1)});
+            out.corners.push_back({double(s.x2), double(s.y2)});
             out.xs.push_back(s.x1);
             out.xs.push_back(s.x2);
             out.ys.push_back(s.y1);
@@ -162,11 +178,13 @@ ViewAnswer answerOf(const ExerciseSheet& sheet, RevealGroup view)
         const AnswerCurve c{double(o.left), double(o.top), double(o.right), double(o.bottom)};
         out.curves.push_back(c);
         out.fullLength += (c.right - c.left) + (c.bottom - c.top);
+        out.corners.insert(out.corners.end(), {{c.left, c.top}, {c.right, c.bottom}});
         out.xs.insert(out.xs.end(), {c.left, c.right});
         out.ys.insert(out.ys.end(), {c.top, c.bottom});
     }
-    addDistinct(out.xs);
-    addDistinct(out.ys);
+    keepDistinct(out.xs);
+    keepDistinct(out.ys);
+    keepDistinct(out.corners);
     return out;
 }
 
@@ -555,11 +573,11 @@ std::vector<AxisFit> axisCandidates(const std::vector<double>& answer,
     } else {
         // Settling costs more than the quick count: settle only the likely ones.
         std::ranges::stable_sort(raw, byHits);
-        for (const AxisFit& r : bestDistinct(raw, mid, 2, 4 * kAxisCandidates))
+        for (const AxisFit& r : bestDistinct(raw, mid, 2, 2 * kAxisCandidates))
             fits.push_back(settle(r.scale, r.shift, answer, sketch));
     }
     std::ranges::sort(fits, byHits);
-    return bestDistinct(fits, mid, 1, kAxisCandidates);
+    return bestDistinct(fits, mid, 2, kAxisCandidates);
 }
 
 void judgeOneView(const ExerciseSheet& sheet, RevealGroup view, std::span<const Stroke> strokes,
@@ -580,10 +598,46 @@ void judgeOneView(const ExerciseSheet& sheet, RevealGroup view, std::span<const 
         xs.insert(xs.end(), {s.p.x, s.q.x});
         ys.insert(ys.end(), {s.p.y, s.q.y});
     }
-    addDistinct(xs);
-    addDistinct(ys);
+    keepDistinct(xs);
+    keepDistinct(ys);
     const std::vector<AxisFit> fx = axisCandidates(ans.xs, xs);
     const std::vector<AxisFit> fy = axisCandidates(ans.ys, ys);
+
+    // The pairs of axis placements that bring the most answer corners onto sketched
+    // ends go on to the full comparison: cheap to count, and it weeds out pairs whose
+    // axes each fit some lines but not the same ones.
+    std::vector<Pt> ends;
+    for (const Stroke& s : strokes) ends.insert(ends.end(), {s.p, s.q});
+    keepDistinct(ends);
+    struct Pair {
+        int corners;
+        int hits;
+        double residual;
+        Placement m;
+    };
+    std::vector<Pair> pairs;
+    for (const AxisFit& x : fx) {
+        for (const AxisFit& y : fy) {
+            const Placement m{x.scale, x.shift, y.scale, y.shift};
+            int corners = 0;
+            for (const Pt& c : ans.corners) {
+                const Pt p = m.apply(c);
+                auto it = std::ranges::lower_bound(ends, p.x - kTolerance, {}, &Pt::x);
+                for (; it != ends.end() && it->x <= p.x + kTolerance; ++it) {
+                    if (std::abs(it->y - p.y) <= kTolerance) {
+                        ++corners;
+                        break;
+                    }
+                }
+            }
+            pairs.push_back({corners, x.hits + y.hits, x.residual + y.residual, m});
+        }
+    }
+    std::ranges::sort(pairs, [](const Pair& a, const Pair& b) {
+        if (a.corners != b.corners) return a.corners > b.corners;
+        return a.hits != b.hits ? a.hits > b.hits : a.residual < b.residual;
+    });
+    if (pairs.size() > kFullComparisons) pairs.resize(kFullComparisons);
 
     Placement best;
     Comparison bestCmp;
@@ -591,19 +645,15 @@ void judgeOneView(const ExerciseSheet& sheet, RevealGroup view, std::span<const 
     bool have = false;
     // Most of the answer laid over the sketch wins; between placements that lay it
     // equally well, the one closest to the sketched coordinates.
-    for (const AxisFit& x : fx) {
-        for (const AxisFit& y : fy) {
-            if (have && bestCmp.perfect) break;
-            const Placement m{x.scale, x.shift, y.scale, y.shift};
-            Comparison c = compare(ans, m, strokes);
-            const double residual = x.residual + y.residual;
-            if (!have || c.score > bestCmp.score + 0.5 ||
-                (c.score > bestCmp.score - 0.5 && residual < bestResidual)) {
-                best = m;
-                bestCmp = std::move(c);
-                bestResidual = residual;
-                have = true;
-            }
+    for (const Pair& pair : pairs) {
+        if (have && bestCmp.perfect) break;
+        Comparison c = compare(ans, pair.m, strokes);
+        if (!have || c.score > bestCmp.score + 0.5 ||
+            (c.score > bestCmp.score - 0.5 && pair.residual < bestResidual)) {
+            best = pair.m;
+            bestCmp = std::move(c);
+            bestResidual = pair.residual;
+            have = true;
         }
     }
     if (!have) bestCmp = compare(ans, best, strokes);  // nothing to anchor on: as it stands

@@ -48,9 +48,9 @@ struct ViewJudgement {
     RevealGroup view = RevealGroup::Front;  // Front, Top or Side
     int expected = 0;    // answer lines and curves of the view
     int right = 0;       // of those, drawn as they should be
-    int missing = 0;     // of those, not drawn at all
+    int missing = 0;     // of those, not drawn, or drawn only in part
     int wrongStyle = 0;  // of those, drawn visible where hidden belongs or the reverse
-    int extra = 0;       // sketched lines and curves that belong to no answer line
+    int extra = 0;       // sketched lines and curves lying wholly or partly off the answer
     bool empty = true;   // nothing was sketched in this view
     bool allRight() const { return !empty && right == expected && extra == 0; }
 };

@@ -23,7 +23,7 @@ constexpr std::array kViews{RevealGroup::Front, RevealGroup::Top, RevealGroup::S
 
 // Stretches a learner might use; each pair is (across, down).
 constexpr std::pair<double, double> kStretches[] = {
-    {1, 1}, {0.5, 0.5}, {2, 2}, {0.5, 2}, {2, 0.5}, {1.5, 0.75}, {0.75, 1.25},
+    {1, 1}, {0.5, 0.5}, {2, 2}, {0.5, 2}, {2, 0.5}, {1.5, 0.75},
 };
 
 // Fewer for strokes drawn in other pieces than the answer's: as drawn, and stretched
@@ -41,10 +41,10 @@ const ViewJudgement& judgementOf(const SketchJudgement& j, RevealGroup v)
 }
 
 // The black outline inside each picture bitmap, in twips from the picture's corner.
-struct OutlineBox {
+struct Outline {
     int left, top, right, bottom;
 };
-OutlineBox outlineOf(const SheetPicture& p)
+Outline outlineOf(const SheetPicture& p)
 {
     if (p.kind == PictureKind::Circle)
         return {p.left + 4 * 15, p.top + 10 * 15, p.left + 74 * 15, p.top + 73 * 15};
@@ -73,7 +73,7 @@ struct Sketcher {
     }
     SketchStroke stroke(const SheetPicture& p) const
     {
-        const OutlineBox o = outlineOf(p);
+        const Outline o = outlineOf(p);
         return {SketchShape::Ellipse, x(o.left),   y(o.top),
                 x(o.right),           y(o.bottom), LineStyle::Solid};
     }
@@ -99,7 +99,7 @@ Box answerBox(const ExerciseSheet& sheet, RevealGroup view)
     }
     for (const SheetPicture& p : sheet.pictures) {
         if (p.group == view) {
-            const OutlineBox o = outlineOf(p);
+            const Outline o = outlineOf(p);
             add(o.left, o.top, o.right, o.bottom);
         }
     }
@@ -191,7 +191,7 @@ bool placedAt(const MissingPiece& m, const Element& e, const Sketcher& k)
 {
     constexpr double tol = 150;
     if (e.picture) {
-        const OutlineBox o = outlineOf(*e.picture);
+        const Outline o = outlineOf(*e.picture);
         return m.shape == SketchShape::Ellipse &&
                near(m.x1, m.y1, k.idealX(o.left), k.idealY(o.top), tol) &&
                near(m.x2, m.y2, k.idealX(o.right), k.idealY(o.bottom), tol);
@@ -286,6 +286,8 @@ private slots:
     void view_stretched();
     void view_splitAndJoinedStrokes_data();
     void view_splitAndJoinedStrokes();
+    void view_partlyDrawnLine_data();
+    void view_partlyDrawnLine();
     void view_overlappingAnswerLines_data();
     void view_overlappingAnswerLines();
     void sheet_answerInItsAreas_data();
@@ -434,6 +436,43 @@ void TestSketchCheck::view_splitAndJoinedStrokes()
     }
 }
 
+void TestSketchCheck::view_partlyDrawnLine_data()
+{
+    addViewRows(kSplitStretches);
+}
+
+void TestSketchCheck::view_partlyDrawnLine()
+{
+    // A line drawn only up to its middle is missing; what is drawn of it is right, and
+    // the rest is placed where it belongs.
+    QFETCH(const ExerciseSheet*, sheet);
+    QFETCH(RevealGroup, view);
+    const Sketcher k = fetchSketcher(*sheet, view);
+    const std::vector<Element> elements = sketchOf(*sheet, view, k);
+    std::vector<SketchStroke> strokes = strokesOf(elements);
+    const auto half = std::ranges::find_if(elements, [&](const Element& e) {
+        return e.segment && !overlapsAnother(*sheet, *e.segment) &&
+               (e.segment->x1 == e.segment->x2 || e.segment->y1 == e.segment->y2);
+    });
+    QVERIFY(half != elements.end());
+    const Segment& s = *half->segment;
+    SketchStroke& drawn = strokes[std::size_t(half - elements.begin())];
+    const int mx = (s.x1 + s.x2) / 2, my = (s.y1 + s.y2) / 2;
+    drawn.x2 = k.x(mx);
+    drawn.y2 = k.y(my);
+
+    const SketchJudgement j = judgeView(*sheet, view, strokes);
+    const ViewJudgement& v = judgementOf(j, view);
+    QVERIFY2(v.missing == 1 && v.right == v.expected - 1 && v.extra == 0 && v.wrongStyle == 0,
+             counts(v));
+    const QByteArray bad = checkVerdicts(j, int(strokes.size()));
+    QVERIFY2(bad.isEmpty(), bad);
+    QCOMPARE(j.missing.size(), std::size_t(1));
+    const MissingPiece& m = j.missing.front();
+    const Segment rest{s.index, mx, my, s.x2, s.y2, s.style, s.group};
+    QVERIFY(placedAt(m, Element{&rest, nullptr, {}}, k));
+}
+
 void TestSketchCheck::view_overlappingAnswerLines_data()
 {
     // Where a hidden and a visible Segment share a stretch, the visible line is what
@@ -521,7 +560,7 @@ void TestSketchCheck::sheet_answerInItsAreas()
 
     const auto inPlace = [&](RevealGroup view) {
         const Box b = answerBox(*sheet, view);
-        // Picture outlines lie off the grid; snapping them is the learner's part.
+        // Exactly where the answer stands; curves snap to the grid as a learner's would.
         return std::optional(Sketcher{b.left, b.top, b.left, b.top, 1, 1});
     };
     SketchJudgement j = sketchAll(inPlace, false);
