@@ -1,6 +1,4 @@
-#include "info/registerinfoscreens.h"
-#include "sheets/registersheets.h"
-#include "shell/mainwindow.h"
+#include "app/assembly.h"
 #include "shell/program.h"
 #include "shell/statefile.h"
 #include "shell/ui.h"
@@ -23,9 +21,8 @@ int main(int argc, char* argv[])
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
-    tessavue::Program program(state, [](tessavue::MainWindow& window) {
-        tessavue::registerSheets(window);
-        tessavue::registerInfoScreens(window);
+    tessavue::Program program(state, [&state](tessavue::MainWindow& window) {
+        tessavue::assembleProgram(window, state);
     });
     program.start();
     return QApplication::exec();

@@ -17,14 +17,15 @@
 // press itself redraws (the buttons whose look changes, the caption that appears);
 // anything else fails the benchmark. The drag benchmark likewise checks that a move
 // repaints only what the dragged line covered before and covers now.
+#include "app/assembly.h"
 #include "drawings/sheetdata.h"
 #include "drawings/sheettable.h"
-#include "sheets/registersheets.h"
 #include "sheets/sheetpainter.h"
 #include "sheets/sheetsketch.h"
 #include "sheets/sheetwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/statefile.h"
+#include "shell/stringview.h"
 #include "shell/ui.h"
 
 #include <QApplication>
@@ -67,11 +68,6 @@ const ExerciseSheet& largestSheet()
     return **std::ranges::max_element(sheets, {}, [](const ExerciseSheet* sheet) {
         return sheet->segments.size() + sheet->pictures.size();
     });
-}
-
-QString sheetName(const ExerciseSheet& sheet)
-{
-    return QString::fromLatin1(sheet.name.data(), qsizetype(sheet.name.size()));
 }
 
 QImage sheetImage(qreal dpr)
@@ -150,7 +146,7 @@ void BM_Floor(benchmark::State& state)
     QImage image = sheetImage(dprArg(state));
     const QPen pen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap);
     const QRect area(0, 0, sheetgeometry::kContentWidthPx, sheetgeometry::kContentHeightPx);
-    constexpr int k = sheetgeometry::kTwipsPerPixel;
+    constexpr int k = kTwipsPerPixel;
     for (auto _ : state) {
         QPainter painter(&image);
         painter.fillRect(area, Qt::white);
@@ -252,19 +248,18 @@ bool waitFor(const std::function<bool()>& condition)
     return true;
 }
 
-// The program's frame with every sheet registered, shown as the program shows it.
+// The program's frame, assembled and shown as the program shows it.
 struct ShownFrame {
     ShownFrame()
     {
-        registerSheets(frame);
-        frame.start();
+        assembleProgram(frame, stateFolder);
         frame.resize(1280, 960);
         frame.show();
         exposed = QTest::qWaitForWindowExposed(&frame);
     }
     QTemporaryDir folder;
     const StateFolder stateFolder{folder.path(), QString()};
-    MainWindow frame{stateFolder};
+    MainWindow frame;
     bool exposed = false;
 };
 
@@ -272,7 +267,7 @@ void BM_Reveal(benchmark::State& state)
 {
     const auto group = RevealGroup(state.range(0));
     const ExerciseSheet& sheet = largestSheet();
-    const QString name = sheetName(sheet);
+    const QString name = toQString(sheet.name);
     ShownFrame shown;
     MainWindow& frame = shown.frame;
     if (!shown.exposed) {
@@ -346,7 +341,7 @@ void BM_SketchDrag(benchmark::State& state)
 {
     // The whole answer revealed beneath, so each repaint draws all it ever would.
     const ExerciseSheet& sheet = largestSheet();
-    const QString name = sheetName(sheet);
+    const QString name = toQString(sheet.name);
     ShownFrame shown;
     MainWindow& frame = shown.frame;
     if (!shown.exposed) {

@@ -4,12 +4,12 @@
 
 namespace tessavue {
 
-// "frmHelp1": one page of general information about the program and its publisher.
+// The help screen: one page of general information about the program and its publisher.
 class HelpScreen : public Screen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HelpScreen)
 public:
-    explicit HelpScreen(QWidget* parent = nullptr);
+    explicit HelpScreen(const QString& name, QWidget* parent = nullptr);
 };
 
 }  // namespace tessavue

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/screen.h"
 #include "sheets/revealset.h"
+#include "shell/screen.h"
 
 #include <array>
 
@@ -38,9 +38,6 @@ public:
 
     // The learner's sketch of the views, with its commands; lives as long as the sheet.
     SheetSketch* sketch() const { return m_sketch; }
-
-signals:
-    void groupRevealed(RevealGroup group);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
