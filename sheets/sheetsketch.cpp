@@ -67,7 +67,8 @@ QRectF pixelBox(double x1, double y1, double x2, double y2)
 QPen strokePen(const QColor& colour, LineStyle style, int width = kPenWidth)
 {
     QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap);
-    if (style == LineStyle::Dashed) pen.setDashPattern({3, 2});
+    if (style == LineStyle::Dashed)
+        pen.setDashPattern({3, 2});
     return pen;
 }
 
@@ -93,7 +94,8 @@ QList<QPointF> markerPoints(SketchShape shape, const QRectF& box, QPointF a, QPo
     }
     const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
     const int count = std::max(1, int(length / kMarkerSpacing));
-    for (int i = 0; i < count; ++i) points << a + (b - a) * ((i + 0.5) / count);
+    for (int i = 0; i < count; ++i)
+        points << a + (b - a) * ((i + 0.5) / count);
     return points;
 }
 
@@ -178,7 +180,8 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (!m_sketch->keyPress(event)) QWidget::keyPressEvent(event);
+        if (!m_sketch->keyPress(event))
+            QWidget::keyPressEvent(event);
     }
     void focusOutEvent(QFocusEvent* event) override
     {
@@ -215,7 +218,8 @@ SheetSketch::SheetSketch(SheetWindow* sheet) : QObject(sheet), m_sheet(sheet)
     QAction* redo = stack->createRedoAction(this, tr("Redo"));
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     const QKeySequence ctrlShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-    if (!redoKeys.contains(ctrlShiftZ)) redoKeys.prepend(ctrlShiftZ);
+    if (!redoKeys.contains(ctrlShiftZ))
+        redoKeys.prepend(ctrlShiftZ);
     redo->setShortcuts(redoKeys);
 
     auto* remove = new QAction(tr("Delete Line"), this);
@@ -285,14 +289,16 @@ QList<QLabel*> SheetSketch::summaryLabels() const
 {
     QList<QLabel*> labels;
     if (m_summary && !m_summary->isHidden()) {
-        for (QLabel* label : m_summaryLines) labels << label;
+        for (QLabel* label : m_summaryLines)
+            labels << label;
     }
     return labels;
 }
 
 SketchLayer* SheetSketch::ensureLayer()
 {
-    if (m_layer) return m_layer;
+    if (m_layer)
+        return m_layer;
     m_layer = new SketchLayer(this, m_sheet);
     m_layer->show();
     m_layer->raise();
@@ -324,18 +330,21 @@ SketchLayer* SheetSketch::ensureLayer()
 
 bool SheetSketch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_sheet) return false;
+    if (watched != m_sheet)
+        return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QPointF p = mouse->position() * kTwipsPerPixel;
-            if (mouse->button() != Qt::LeftButton || !inSketchArea(p.x(), p.y())) return false;
+            if (mouse->button() != Qt::LeftButton || !inSketchArea(p.x(), p.y()))
+                return false;
             mousePress(mouse);
             return true;
         }
         case QEvent::MouseMove:
-            if (!m_drag || m_drag->keyboard) return false;
+            if (!m_drag || m_drag->keyboard)
+                return false;
             mouseMove(static_cast<QMouseEvent*>(event));
             return true;
         case QEvent::MouseButtonRelease:
@@ -367,7 +376,8 @@ bool SheetSketch::showToolTip(const QPoint& pos, const QPoint& globalPos)
 void SheetSketch::mousePress(QMouseEvent* event)
 {
     ensureLayer();
-    if (m_drag && m_drag->keyboard) cancel();
+    if (m_drag && m_drag->keyboard)
+        cancel();
     const QPointF p = event->position() * kTwipsPerPixel;
     const GridPoint at = snapToGrid(p.x(), p.y());
     m_drag = Drag{at, at, false};
@@ -411,7 +421,8 @@ QRegion SheetSketch::paintedArea(const SketchStroke& stroke)
 {
     const QPointF a = pixels(stroke.x1, stroke.y1);
     const QPointF b = pixels(stroke.x2, stroke.y2);
-    if (stroke.shape == SketchShape::Ellipse) return lineArea(a, b);
+    if (stroke.shape == SketchShape::Ellipse)
+        return lineArea(a, b);
     // A slanted line covers little of its bounding box: a chain of short pieces' boxes
     // keeps a drag's repaint to the line itself.
     const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
@@ -430,7 +441,8 @@ void SheetSketch::repaintStroke(const SketchStroke& stroke)
 
 void SheetSketch::setDragEnd(GridPoint to, Qt::KeyboardModifiers modifiers)
 {
-    if (m_drag->to == to && m_dragModifiers == modifiers) return;
+    if (m_drag->to == to && m_dragModifiers == modifiers)
+        return;
     // Only what the dragged line covered and now covers is painted again.
     repaintStroke(dragStroke(m_dragModifiers));
     m_drag->to = to;
@@ -445,7 +457,8 @@ void SheetSketch::finishDrag(Qt::KeyboardModifiers modifiers)
     const bool made = makeStroke(m_drag->from, m_drag->to, shown.shape, shown.style, &stroke);
     m_drag.reset();
     repaintStroke(shown);
-    if (made) m_model.add(stroke);
+    if (made)
+        m_model.add(stroke);
     updateActions();
 }
 
@@ -463,9 +476,11 @@ void SheetSketch::cancel()
 
 void SheetSketch::select(int index)
 {
-    if (index == m_selected) return;
+    if (index == m_selected)
+        return;
     m_selected = index;
-    if (m_layer) m_layer->update();
+    if (m_layer)
+        m_layer->update();
     updateActions();
 }
 
@@ -475,7 +490,8 @@ void SheetSketch::moveCursor(GridPoint to)
     m_cursor = to;
     m_layer->update(lineArea(pixels(from), pixels(from)).translated(-m_layer->pos()));
     m_layer->update(lineArea(pixels(to), pixels(to)).translated(-m_layer->pos()));
-    if (m_drag && m_drag->keyboard) setDragEnd(to, m_dragModifiers);
+    if (m_drag && m_drag->keyboard)
+        setDragEnd(to, m_dragModifiers);
 }
 
 void SheetSketch::setKeyboardSketching(bool on)
@@ -491,7 +507,8 @@ void SheetSketch::setKeyboardSketching(bool on)
                               (sketcharea::kTop + sketcharea::kBottom) / 2.0);
         m_layer->setFocus(Qt::OtherFocusReason);
     } else {
-        if (m_drag && m_drag->keyboard) m_drag.reset();
+        if (m_drag && m_drag->keyboard)
+            m_drag.reset();
         m_cursor.reset();
         if (m_layer->hasFocus()) {
             QWidget* back = m_focusBeforeKeyboard ? m_focusBeforeKeyboard.data()
@@ -505,7 +522,8 @@ void SheetSketch::setKeyboardSketching(bool on)
 
 bool SheetSketch::keyPress(QKeyEvent* event)
 {
-    if (!m_cursor) return false;
+    if (!m_cursor)
+        return false;
     const GridPoint c = *m_cursor;
     switch (event->key()) {
         case Qt::Key_Left:
@@ -522,7 +540,8 @@ bool SheetSketch::keyPress(QKeyEvent* event)
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (event->modifiers() & Qt::ControlModifier) return false;
+            if (event->modifiers() & Qt::ControlModifier)
+                return false;
             if (!m_drag) {
                 m_drag = Drag{c, c, true};
                 m_dragModifiers = {};
@@ -562,7 +581,8 @@ void SheetSketch::modelChanged()
 {
     // A stroke added or taken away moves the indices, so the pick is dropped; a
     // stale verdict would mislead.
-    if (m_model.strokes().size() != m_strokeCount) m_selected = -1;
+    if (m_model.strokes().size() != m_strokeCount)
+        m_selected = -1;
     m_strokeCount = m_model.strokes().size();
     m_judgement.reset();
     if (m_layer) {
@@ -589,7 +609,8 @@ void SheetSketch::updateActions()
 
 void SheetSketch::check()
 {
-    if (m_drag) return;
+    if (m_drag)
+        return;
     ensureLayer();
     m_judgement = judgeSketch(m_sheet->sheet(), m_model.strokes());
     showSummary();
@@ -660,7 +681,8 @@ void SheetSketch::paint(QPainter& painter, const QRegion& area) const
     painter.setBrushOrigin(0, 0);
     // Rectangle by rectangle: a slanted line's repaint is a chain of small ones.
     const QBrush dots(dot);
-    for (const QRect& r : area) painter.fillRect(grid & r, dots);
+    for (const QRect& r : area)
+        painter.fillRect(grid & r, dots);
 
     if (area.intersects(kHintRect)) {
         painter.setPen(kHintColour);
@@ -687,7 +709,8 @@ void SheetSketch::paint(QPainter& painter, const QRegion& area) const
     std::vector<bool> judged(strokes.size(), false);
     if (m_judgement) {
         for (const JudgedPiece& piece : m_judgement->pieces) {
-            if (piece.stroke < 0 || piece.stroke >= int(strokes.size())) continue;
+            if (piece.stroke < 0 || piece.stroke >= int(strokes.size()))
+                continue;
             const SketchStroke& s = strokes[std::size_t(piece.stroke)];
             judged[std::size_t(piece.stroke)] = true;
             const QColor colour =
@@ -705,7 +728,8 @@ void SheetSketch::paint(QPainter& painter, const QRegion& area) const
             drawShape(painter, m.shape, m.x1, m.y1, m.x2, m.y2);
     }
     for (std::size_t i = 0; i < strokes.size(); ++i) {
-        if (judged[i]) continue;
+        if (judged[i])
+            continue;
         const SketchStroke& s = strokes[i];
         painter.setPen(strokePen(kSketchColour, s.style));
         drawShape(painter, s.shape, s.x1, s.y1, s.x2, s.y2);

@@ -32,7 +32,8 @@ double distanceToEllipse(const SketchStroke& s, double x, double y)
     const double cy = (s.y1 + s.y2) / 2.0;
     const double rx = std::abs(s.x2 - s.x1) / 2.0;
     const double ry = std::abs(s.y2 - s.y1) / 2.0;
-    if (rx <= 0 || ry <= 0) return std::numeric_limits<double>::infinity();
+    if (rx <= 0 || ry <= 0)
+        return std::numeric_limits<double>::infinity();
     // Near the outline the radial error scaled by the shorter radius is close enough
     // for picking a stroke under the pointer.
     const double r = std::hypot((x - cx) / rx, (y - cy) / ry);
@@ -99,7 +100,8 @@ bool makeStroke(GridPoint from, GridPoint to, SketchShape shape, LineStyle style
 {
     const bool shows =
         shape == SketchShape::Ellipse ? from.x != to.x && from.y != to.y : from != to;
-    if (!shows) return false;
+    if (!shows)
+        return false;
     *stroke = {shape, from.x, from.y, to.x, to.y, style};
     return true;
 }
@@ -129,7 +131,8 @@ void SketchModel::add(const SketchStroke& stroke)
 
 void SketchModel::remove(int index)
 {
-    if (index < 0 || index >= int(m_strokes.size())) return;
+    if (index < 0 || index >= int(m_strokes.size()))
+        return;
     std::vector<SketchStroke> after = m_strokes;
     after.erase(after.begin() + index);
     change(tr("Delete Line"), std::move(after));
@@ -137,7 +140,8 @@ void SketchModel::remove(int index)
 
 void SketchModel::toggleStyle(int index)
 {
-    if (index < 0 || index >= int(m_strokes.size())) return;
+    if (index < 0 || index >= int(m_strokes.size()))
+        return;
     std::vector<SketchStroke> after = m_strokes;
     LineStyle& style = after[std::size_t(index)].style;
     style = style == LineStyle::Solid ? LineStyle::Dashed : LineStyle::Solid;
@@ -146,7 +150,8 @@ void SketchModel::toggleStyle(int index)
 
 void SketchModel::clear()
 {
-    if (m_strokes.empty()) return;
+    if (m_strokes.empty())
+        return;
     change(tr("Clear Sketch"), {});
 }
 

@@ -1,6 +1,7 @@
 #include "drawings/sheetdata.h"
 #include "drawings/sheettable.h"
 #include "drawings/sketchcheck.h"
+#include "drawings/units.h"
 #include "sheets/sheetpainter.h"
 #include "sheets/sheetsketch.h"
 #include "sheets/sheetwindow.h"
@@ -101,7 +102,7 @@ struct ShownSheet {
 
 QPoint px(int xTwips, int yTwips)
 {
-    return {xTwips / kPx, yTwips / kPx};
+    return {twipsToPixels(xTwips), twipsToPixels(yTwips)};
 }
 
 // Pixels of a colour along the middle of a line given in twips.
@@ -114,7 +115,8 @@ int pixelsNear(const QImage& image, const SketchStroke& s, QRgb colour)
         const int y = int((s.y1 + t * (s.y2 - s.y1)) / kPx);
         bool hit = false;
         for (int dy = -1; dy <= 1 && !hit; ++dy)
-            for (int dx = -1; dx <= 1 && !hit; ++dx) hit = image.pixel(x + dx, y + dy) == colour;
+            for (int dx = -1; dx <= 1 && !hit; ++dx)
+                hit = image.pixel(x + dx, y + dy) == colour;
         found += hit;
     }
     return found;
@@ -245,7 +247,8 @@ void TestSketch::model_undoesAndRedoesEveryStep()
 void TestSketch::untouchedSheet_paintsAndBehavesAsBefore_data()
 {
     QTest::addColumn<const ExerciseSheet*>("sheet");
-    for (const ExerciseSheet* sheet : allSheets()) QTest::newRow(sheet->name.data()) << sheet;
+    for (const ExerciseSheet* sheet : allSheets())
+        QTest::newRow(sheet->name.data()) << sheet;
 }
 
 void TestSketch::untouchedSheet_paintsAndBehavesAsBefore()
@@ -286,7 +289,8 @@ void TestSketch::untouchedSheet_paintsAndBehavesAsBefore()
                             .toImage()
                             .convertToFormat(QImage::Format_RGB32);
     QRegion widgets;
-    for (QWidget* child : window.findChildren<QWidget*>()) widgets += child->geometry();
+    for (QWidget* child : window.findChildren<QWidget*>())
+        widgets += child->geometry();
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
             if (!widgets.contains(QPoint(x, y)))
@@ -395,7 +399,8 @@ void TestSketch::contextMenu_offersTheCommands_andShiftF10OpensIt()
     ShownSheet s;
     QStringList names;
     for (QAction* a : s.window.contextActions())
-        if (!a->isSeparator()) names << a->objectName();
+        if (!a->isSeparator())
+            names << a->objectName();
     for (const char* name : {"sketchCheck", "sketchUndo", "sketchRedo", "sketchDelete",
                              "sketchHidden", "sketchClear", "sketchKeyboard"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
@@ -405,7 +410,8 @@ void TestSketch::contextMenu_offersTheCommands_andShiftF10OpensIt()
     QStringList shown;
     QTimer::singleShot(0, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* a : menu->actions()) shown << a->objectName();
+            for (QAction* a : menu->actions())
+                shown << a->objectName();
             menu->close();
         }
     });
@@ -429,7 +435,8 @@ void TestSketch::keyboard_sketchesWithoutTakingEnterFromTheButtons()
     QCOMPARE(QApplication::focusWidget(), s.sketch().layer());
     const GridPoint start = *s.sketch().cursor();
     s.key(Qt::Key_Return);
-    for (int i = 0; i < 3; ++i) s.key(Qt::Key_Right);
+    for (int i = 0; i < 3; ++i)
+        s.key(Qt::Key_Right);
     s.key(Qt::Key_Return);
     s.key(Qt::Key_Down);
     s.key(Qt::Key_Return);
@@ -455,7 +462,8 @@ void TestSketch::keyboard_sketchesWithoutTakingEnterFromTheButtons()
         visited << QApplication::focusWidget();
     }
     QCOMPARE(visited.last(), first);
-    for (QWidget* w : visited) QVERIFY(qobject_cast<QPushButton*>(w));
+    for (QWidget* w : visited)
+        QVERIFY(qobject_cast<QPushButton*>(w));
 
     // Tab also leaves keyboard sketching, back to where it began.
     s.sketch().action(SheetSketch::Command::KeyboardSketching)->trigger();
@@ -494,7 +502,8 @@ void TestSketch::check_marksTheSketchAndSaysSoPerView()
     const Strokes front = {line(7320, 5520, 10920, 5520), line(7320, 7200, 10920, 7200),
                            line(7320, 5520, 7320, 7200)};
     const SketchStroke stray = line(8400, 5760, 9600, 6480);
-    for (const SketchStroke& l : front) s.drag(px(l.x1, l.y1), px(l.x2, l.y2));
+    for (const SketchStroke& l : front)
+        s.drag(px(l.x1, l.y1), px(l.x2, l.y2));
     s.drag(px(stray.x1, stray.y1), px(stray.x2, stray.y2));
     s.key(Qt::Key_Return, Qt::ControlModifier);
     labels = s.sketch().summaryLabels();
@@ -502,7 +511,8 @@ void TestSketch::check_marksTheSketchAndSaysSoPerView()
              QString("FRONT VIEW: 3 of 4 lines right, 1 missing, 1 extra"));
     QVERIFY(labels[0]->text().startsWith("0 of 3 views right"));
     const QImage shot = s.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (const SketchStroke& l : front) QCOMPARE(pixelsNear(shot, l, kGreen), 9);
+    for (const SketchStroke& l : front)
+        QCOMPARE(pixelsNear(shot, l, kGreen), 9);
     QVERIFY(pixelsNear(shot, stray, kVermillion) >= 8);
     QVERIFY(pixelsNear(shot, line(10920, 5520, 10920, 7200), kOrange) >= 5);
 
