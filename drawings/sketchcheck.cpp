@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace tessavue {
@@ -830,26 +832,35 @@ bool touches(const Stroke& a, const Stroke& b)
     return endOn(a.p, b) || endOn(a.q, b) || endOn(b.p, a) || endOn(b.q, a);
 }
 
-// What a view's judgement finds wrong; a view left empty is not wrong, only unfinished.
-int troubleOf(const ExerciseSheet& sheet, RevealGroup view, const std::vector<Stroke>& strokes,
-              const std::vector<RevealGroup>& viewOf)
+// One view judged on its own, kept so that the final judgement need not judge it again.
+struct JudgedView {
+    SketchJudgement judgement;
+    int trouble = 0;  // what it finds wrong; a view left empty is not wrong, only unfinished
+};
+using JudgedViews = std::array<std::optional<JudgedView>, 3>;
+
+JudgedView judgeAlone(const ExerciseSheet& sheet, RevealGroup view,
+                      const std::vector<Stroke>& strokes, const std::vector<RevealGroup>& viewOf)
 {
     std::vector<Stroke> mine;
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         if (viewOf[i] == view) mine.push_back(strokes[i]);
     }
-    SketchJudgement scratch;
-    judgeOneView(sheet, view, mine, scratch);
-    const ViewJudgement& v = scratch.views[std::size_t(view) - 1];
-    return v.empty ? 0 : v.missing + v.wrongStyle + v.extra;
+    JudgedView out;
+    initViews(out.judgement);
+    judgeOneView(sheet, view, mine, out.judgement);
+    const ViewJudgement& v = out.judgement.views[std::size_t(view) - 1];
+    out.trouble = v.empty ? 0 : v.missing + v.wrongStyle + v.extra;
+    return out;
 }
 
 // Views sit close together on a sheet (a view's caption lies between it and the next),
 // so a learner who draws a view a step or two off its answer's place can carry one of
 // its edges over the border. Strokes of one area that hang together and touch another
-// area's strokes go over to that view where they fit it better than their own.
+// area's strokes go over to that view where they fit it better than their own. The
+// views judged on the way are kept in `judged`.
 void settleBorderCrossings(const ExerciseSheet& sheet, const std::vector<Stroke>& strokes,
-                           std::vector<RevealGroup>& viewOf)
+                           std::vector<RevealGroup>& viewOf, JudgedViews& judged)
 {
     const std::size_t n = strokes.size();
     std::vector<std::vector<std::size_t>> near(n);
@@ -885,11 +896,14 @@ void settleBorderCrossings(const ExerciseSheet& sheet, const std::vector<Stroke>
         }
     }
 
-    std::array<int, 3> trouble{-1, -1, -1};  // per view as things stand, once needed
+    // Fewest strokes first: a piece cut off from its view goes over before the view it
+    // hangs on is weighed, which then no longer reaches across and is not tried.
+    std::ranges::stable_sort(groups, {}, &std::vector<std::size_t>::size);
+
     const auto troubleNow = [&](RevealGroup v) {
-        int& t = trouble[std::size_t(v) - 1];
-        if (t < 0) t = troubleOf(sheet, v, strokes, viewOf);
-        return t;
+        std::optional<JudgedView>& j = judged[std::size_t(v) - 1];
+        if (!j) j = judgeAlone(sheet, v, strokes, viewOf);
+        return j->trouble;
     };
     for (const std::vector<std::size_t>& g : groups) {
         const RevealGroup from = viewOf[g.front()];
@@ -903,12 +917,12 @@ void settleBorderCrossings(const ExerciseSheet& sheet, const std::vector<Stroke>
         for (const RevealGroup other : to) {
             std::vector<RevealGroup> moved = viewOf;
             for (const std::size_t i : g) moved[i] = other;
-            const int fromAfter = troubleOf(sheet, from, strokes, moved);
-            const int otherAfter = troubleOf(sheet, other, strokes, moved);
-            if (fromAfter + otherAfter < troubleNow(from) + troubleNow(other)) {
+            JudgedView fromAfter = judgeAlone(sheet, from, strokes, moved);
+            JudgedView otherAfter = judgeAlone(sheet, other, strokes, moved);
+            if (fromAfter.trouble + otherAfter.trouble < troubleNow(from) + troubleNow(other)) {
                 viewOf = std::move(moved);
-                trouble[std::size_t(from) - 1] = fromAfter;
-                trouble[std::size_t(other) - 1] = otherAfter;
+                judged[std::size_t(from) - 1] = std::move(fromAfter);
+                judged[std::size_t(other) - 1] = std::move(otherAfter);
                 break;
             }
         }
@@ -961,11 +975,16 @@ SketchJudgement judgeSketch(const ExerciseSheet& sheet, std::span<const SketchSt
         own.push_back(strokeOf(s, int(i)));
         viewOf.push_back(v);
     }
-    settleBorderCrossings(sheet, own, viewOf);
-    std::array<std::vector<Stroke>, 3> perView;
-    for (std::size_t i = 0; i < own.size(); ++i)
-        perView[std::size_t(viewOf[i]) - 1].push_back(own[i]);
-    for (const RevealGroup v : kViews) judgeOneView(sheet, v, perView[std::size_t(v) - 1], out);
+    JudgedViews judged;
+    settleBorderCrossings(sheet, own, viewOf, judged);
+    for (const RevealGroup v : kViews) {
+        const std::size_t at = std::size_t(v) - 1;
+        if (!judged[at]) judged[at] = judgeAlone(sheet, v, own, viewOf);
+        SketchJudgement& j = judged[at]->judgement;
+        out.views[at] = j.views[at];
+        std::ranges::move(j.pieces, std::back_inserter(out.pieces));
+        std::ranges::move(j.missing, std::back_inserter(out.missing));
+    }
     return out;
 }
 
