@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace tessavue {
@@ -817,6 +819,116 @@ private:
     int m_twiceFrontSide = 0;
 };
 
+// Whether an end of either line lies on the other, give or take the snap.
+bool touches(const Stroke& a, const Stroke& b)
+{
+    if (a.shape != SketchShape::Line || b.shape != SketchShape::Line) return false;
+    const auto endOn = [](Pt p, const Stroke& s) {
+        const double len = length(s.p, s.q);
+        if (len <= 0) return length(p, s.p) <= kTolerance;
+        const double t = std::clamp(projection(p, s.p, s.q, len * len), 0.0, 1.0);
+        return length(p, {s.p.x + t * (s.q.x - s.p.x), s.p.y + t * (s.q.y - s.p.y)}) <= kTolerance;
+    };
+    return endOn(a.p, b) || endOn(a.q, b) || endOn(b.p, a) || endOn(b.q, a);
+}
+
+// One view judged on its own, kept so that the final judgement need not judge it again.
+struct JudgedView {
+    SketchJudgement judgement;
+    int trouble = 0;  // what it finds wrong; a view left empty is not wrong, only unfinished
+};
+using JudgedViews = std::array<std::optional<JudgedView>, 3>;
+
+JudgedView judgeAlone(const ExerciseSheet& sheet, RevealGroup view,
+                      const std::vector<Stroke>& strokes, const std::vector<RevealGroup>& viewOf)
+{
+    std::vector<Stroke> mine;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (viewOf[i] == view) mine.push_back(strokes[i]);
+    }
+    JudgedView out;
+    initViews(out.judgement);
+    judgeOneView(sheet, view, mine, out.judgement);
+    const ViewJudgement& v = out.judgement.views[std::size_t(view) - 1];
+    out.trouble = v.empty ? 0 : v.missing + v.wrongStyle + v.extra;
+    return out;
+}
+
+// Views sit close together on a sheet (a view's caption lies between it and the next),
+// so a learner who draws a view a step or two off its answer's place can carry one of
+// its edges over the border. Strokes of one area that hang together and touch another
+// area's strokes go over to that view where they fit it better than their own. The
+// views judged on the way are kept in `judged`.
+void settleBorderCrossings(const ExerciseSheet& sheet, const std::vector<Stroke>& strokes,
+                           std::vector<RevealGroup>& viewOf, JudgedViews& judged)
+{
+    const std::size_t n = strokes.size();
+    std::vector<std::vector<std::size_t>> near(n);
+    bool crossing = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t k = i + 1; k < n; ++k) {
+            if (!touches(strokes[i], strokes[k])) continue;
+            near[i].push_back(k);
+            near[k].push_back(i);
+            crossing = crossing || viewOf[i] != viewOf[k];
+        }
+    }
+    if (!crossing) return;
+
+    // The groups of touching strokes within each area, as the middles placed them.
+    std::vector<int> group(n, -1);
+    std::vector<std::vector<std::size_t>> groups;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (group[i] >= 0) continue;
+        groups.emplace_back();
+        std::vector<std::size_t> todo{i};
+        group[i] = int(groups.size() - 1);
+        while (!todo.empty()) {
+            const std::size_t at = todo.back();
+            todo.pop_back();
+            groups.back().push_back(at);
+            for (const std::size_t k : near[at]) {
+                if (group[k] < 0 && viewOf[k] == viewOf[i]) {
+                    group[k] = group[i];
+                    todo.push_back(k);
+                }
+            }
+        }
+    }
+
+    // Fewest strokes first: a piece cut off from its view goes over before the view it
+    // hangs on is weighed, which then no longer reaches across and is not tried.
+    std::ranges::stable_sort(groups, {}, &std::vector<std::size_t>::size);
+
+    const auto troubleNow = [&](RevealGroup v) {
+        std::optional<JudgedView>& j = judged[std::size_t(v) - 1];
+        if (!j) j = judgeAlone(sheet, v, strokes, viewOf);
+        return j->trouble;
+    };
+    for (const std::vector<std::size_t>& g : groups) {
+        const RevealGroup from = viewOf[g.front()];
+        std::vector<RevealGroup> to;
+        for (const std::size_t i : g) {
+            for (const std::size_t k : near[i]) {
+                if (viewOf[k] != from && std::ranges::find(to, viewOf[k]) == to.end())
+                    to.push_back(viewOf[k]);
+            }
+        }
+        for (const RevealGroup other : to) {
+            std::vector<RevealGroup> moved = viewOf;
+            for (const std::size_t i : g) moved[i] = other;
+            JudgedView fromAfter = judgeAlone(sheet, from, strokes, moved);
+            JudgedView otherAfter = judgeAlone(sheet, other, strokes, moved);
+            if (fromAfter.trouble + otherAfter.trouble < troubleNow(from) + troubleNow(other)) {
+                viewOf = std::move(moved);
+                judged[std::size_t(from) - 1] = std::move(fromAfter);
+                judged[std::size_t(other) - 1] = std::move(otherAfter);
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 RevealGroup viewAreaAt(const ExerciseSheet& sheet, int x, int y)
@@ -851,16 +963,28 @@ SketchJudgement judgeSketch(const ExerciseSheet& sheet, std::span<const SketchSt
 {
     SketchJudgement out;
     initViews(out);
-    std::array<std::vector<Stroke>, 3> perView;
+    std::vector<Stroke> own;
+    std::vector<RevealGroup> viewOf;
     const ViewAreas areas(sheet);
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         const SketchStroke& s = strokes[i];
-        // A stroke belongs to the view that holds its middle.
+        // A stroke belongs to the view that holds its middle, unless it joins another
+        // view's drawing across the border (below).
         const RevealGroup v = areas.at((s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2);
         if (v == RevealGroup::Object) continue;
-        perView[std::size_t(v) - 1].push_back(strokeOf(s, int(i)));
+        own.push_back(strokeOf(s, int(i)));
+        viewOf.push_back(v);
     }
-    for (const RevealGroup v : kViews) judgeOneView(sheet, v, perView[std::size_t(v) - 1], out);
+    JudgedViews judged;
+    settleBorderCrossings(sheet, own, viewOf, judged);
+    for (const RevealGroup v : kViews) {
+        const std::size_t at = std::size_t(v) - 1;
+        if (!judged[at]) judged[at] = judgeAlone(sheet, v, own, viewOf);
+        SketchJudgement& j = judged[at]->judgement;
+        out.views[at] = j.views[at];
+        std::ranges::move(j.pieces, std::back_inserter(out.pieces));
+        std::ranges::move(j.missing, std::back_inserter(out.missing));
+    }
     return out;
 }
 

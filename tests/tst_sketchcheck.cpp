@@ -292,6 +292,8 @@ private slots:
     void view_overlappingAnswerLines();
     void sheet_answerInItsAreas_data();
     void sheet_answerInItsAreas();
+    void sheet_movedWithOneLineLeftOut_data();
+    void sheet_movedWithOneLineLeftOut();
     void sheet_emptyViews();
     void viewArea_holdsItsOwnView_data();
     void viewArea_holdsItsOwnView();
@@ -593,6 +595,79 @@ void TestSketchCheck::sheet_answerInItsAreas()
             QVERIFY2(v.empty == !moved(view) && (v.empty || v.allRight()),
                      QByteArray::number(sx) + "x" + QByteArray::number(sy) + " " + viewName(view) +
                          ": " + counts(v));
+        }
+    }
+}
+
+void TestSketchCheck::sheet_movedWithOneLineLeftOut_data()
+{
+    QTest::addColumn<const ExerciseSheet*>("sheet");
+    QTest::addColumn<int>("dx");  // grid steps
+    QTest::addColumn<int>("dy");
+    // Each way along each axis, by one step and by two, and in place.
+    constexpr std::pair<int, int> kMoves[] = {{0, 0}, {-1, -2}, {-2, -1}, {1, -1},
+                                              {2, 1}, {-1, 2},  {0, -2},  {2, 0}};
+    for (const ExerciseSheet* sheet : allSheets()) {
+        for (const auto& [dx, dy] : kMoves)
+            QTest::addRow("%s %+d,%+d", sheet->name.data(), dx, dy) << sheet << dx << dy;
+    }
+}
+
+void TestSketchCheck::sheet_movedWithOneLineLeftOut()
+{
+    // The three views each moved by whole grid steps, either way, with any one line of
+    // one view left out: that line alone is missing, placed where it belongs, and the
+    // other views are right. Moved views come near each other's areas, so a line may
+    // cross a border (a front view drawn higher reaches past the top view's caption).
+    // A view moved off the view half cannot be drawn there and is left unsketched.
+    QFETCH(const ExerciseSheet*, sheet);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    std::array<Sketcher, 3> sketchers{};
+    std::array<std::vector<Element>, 3> elements;
+    for (const RevealGroup view : kViews) {
+        const Box b = answerBox(*sheet, view);
+        const std::size_t i = std::size_t(view) - 1;
+        sketchers[i] = {b.left, b.top, b.left + dx * kGrid, b.top + dy * kGrid, 1, 1};
+        const auto onHalf = [&](int x, int y) {
+            return viewAreaAt(*sheet, x, y) != RevealGroup::Object;
+        };
+        elements[i] = sketchOf(*sheet, view, sketchers[i]);
+        if (!onHalf(b.left + dx * kGrid, b.top + dy * kGrid) ||
+            !onHalf(b.right + dx * kGrid, b.bottom + dy * kGrid))
+            elements[i].clear();
+    }
+    for (const RevealGroup view : kViews) {
+        const std::vector<Element>& own = elements[std::size_t(view) - 1];
+        for (std::size_t r = 0; r < own.size(); ++r) {
+            const Element& e = own[r];
+            if (e.segment && overlapsAnother(*sheet, *e.segment)) continue;
+            std::vector<SketchStroke> strokes;
+            for (const std::vector<Element>& es : elements) {
+                for (const Element& o : es) {
+                    if (&o != &e) strokes.push_back(o.stroke);
+                }
+            }
+            const SketchJudgement j = judgeSketch(*sheet, strokes);
+            const QByteArray what = viewName(view) + QByteArray(" without ") +
+                                    (e.segment ? "segment " + QByteArray::number(e.segment->index)
+                                               : "picture " + QByteArray::number(e.picture->index));
+            for (const RevealGroup other : kViews) {
+                const ViewJudgement& v = judgementOf(j, other);
+                if (elements[std::size_t(other) - 1].empty()) {
+                    QVERIFY2(v.empty, what + ", " + viewName(other) + ": not empty");
+                    continue;
+                }
+                const int left = other == view ? 1 : 0;
+                QVERIFY2(v.missing == left && v.right == v.expected - left && v.wrongStyle == 0 &&
+                             v.extra == 0,
+                         what + ", " + viewName(other) + ": " + counts(v));
+            }
+            QVERIFY2(j.missing.size() == 1 &&
+                         placedAt(j.missing.front(), e, sketchers[std::size_t(view) - 1]),
+                     what + ": placed elsewhere");
+            const QByteArray bad = checkVerdicts(j, int(strokes.size()));
+            QVERIFY2(bad.isEmpty(), what + ": " + bad);
         }
     }
 }
