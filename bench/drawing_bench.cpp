@@ -9,15 +9,19 @@
 //   fill          the white fill alone, the part of every frame no drawing avoids
 //   reveal        a button press on a shown sheet until the frame that shows the
 //                 group has been painted and flushed, in the real frame window
+//   sketch drag   one pointer move while a sketch line is dragged, until the frame
+//                 that shows the line's new end has been painted and flushed
 //
 // The reveal benchmark also checks what the reveal repaints: the sheet's paint
 // region must cover the group's bounds and lie within them plus the widgets the
 // press itself redraws (the buttons whose look changes, the caption that appears);
-// anything else fails the benchmark.
+// anything else fails the benchmark. The drag benchmark likewise checks that a move
+// repaints only what the dragged line covered before and covers now.
 #include "app/assembly.h"
 #include "drawings/sheetdata.h"
 #include "drawings/sheettable.h"
 #include "sheets/sheetpainter.h"
+#include "sheets/sheetsketch.h"
 #include "sheets/sheetwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/statefile.h"
@@ -29,6 +33,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -173,7 +178,23 @@ public:
         sheet->installEventFilter(this);
     }
 
+    // Does what should bring the frame, then waits for it up to five seconds.
+    bool await(const std::function<void()>& action)
+    {
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        started = Clock::now();
+        action();
+        if (!done) {
+            timeout.start(5000);
+            loop.exec();
+        }
+        return done;
+    }
+
     QRegion painted;
+    Clock::time_point started{};   // the action that asked for the frame
     Clock::time_point painting{};  // the paint event that starts the frame
     Clock::time_point shown{};
     bool done = false;
@@ -227,18 +248,29 @@ bool waitFor(const std::function<bool()>& condition)
     return true;
 }
 
+// The program's frame, assembled and shown as the program shows it.
+struct ShownFrame {
+    ShownFrame()
+    {
+        assembleProgram(frame, stateFolder);
+        frame.resize(1280, 960);
+        frame.show();
+        exposed = QTest::qWaitForWindowExposed(&frame);
+    }
+    QTemporaryDir folder;
+    const StateFolder stateFolder{folder.path(), QString()};
+    MainWindow frame;
+    bool exposed = false;
+};
+
 void BM_Reveal(benchmark::State& state)
 {
     const auto group = RevealGroup(state.range(0));
     const ExerciseSheet& sheet = largestSheet();
     const QString name = toQString(sheet.name);
-    QTemporaryDir folder;
-    const StateFolder stateFolder(folder.path(), QString());
-    MainWindow frame;
-    assembleProgram(frame, stateFolder);
-    frame.resize(1280, 960);
-    frame.show();
-    if (!QTest::qWaitForWindowExposed(&frame)) {
+    ShownFrame shown;
+    MainWindow& frame = shown.frame;
+    if (!shown.exposed) {
         fail(state, "the frame window was never exposed");
         return;
     }
@@ -268,21 +300,13 @@ void BM_Reveal(benchmark::State& state)
         }
 
         FrameProbe probe(window, bounds);
-        QTimer timeout;
-        timeout.setSingleShot(true);
-        QObject::connect(&timeout, &QTimer::timeout, &probe.loop, &QEventLoop::quit);
-        const Clock::time_point pressed = Clock::now();
-        QTest::mouseClick(window->button(group), Qt::LeftButton);
-        if (!probe.done) {
-            timeout.start(5000);
-            probe.loop.exec();
-        }
-        if (!probe.done) {
+        if (!probe.await([&] { QTest::mouseClick(window->button(group), Qt::LeftButton); })) {
             fail(state, "no frame showed the group");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(probe.shown - pressed).count());
-        untilPaint += std::chrono::duration<double, std::micro>(probe.painting - pressed).count();
+        state.SetIterationTime(std::chrono::duration<double>(probe.shown - probe.started).count());
+        untilPaint +=
+            std::chrono::duration<double, std::micro>(probe.painting - probe.started).count();
 
         if (!(probe.painted - allowed).isEmpty()) {
             fail(state, "the reveal repainted more of the sheet than changed");
@@ -313,6 +337,94 @@ void BM_Reveal(benchmark::State& state)
                    + "+" + std::to_string(paintedBox.y()));
 }
 
+void BM_SketchDrag(benchmark::State& state)
+{
+    // The whole answer revealed beneath, so each repaint draws all it ever would.
+    const ExerciseSheet& sheet = largestSheet();
+    const QString name = toQString(sheet.name);
+    ShownFrame shown;
+    MainWindow& frame = shown.frame;
+    if (!shown.exposed) {
+        fail(state, "the frame window was never exposed");
+        return;
+    }
+    auto* window = static_cast<SheetWindow*>(frame.openScreen(name));
+    for (RevealGroup g :
+         {RevealGroup::Object, RevealGroup::Front, RevealGroup::Top, RevealGroup::Side})
+        window->reveal(g);
+    const auto send = [window](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, window->mapToGlobal(at),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        QApplication::sendEvent(window, &event);
+    };
+
+    // A long diagonal whose free end swings between two grid points.
+    const QPoint start(480, 96);
+    const QPoint ends[] = {QPoint(960, 576), QPoint(952, 568)};
+    const auto stroke = [&](QPoint end) {
+        return SketchStroke{SketchShape::Line, start.x() * 15, start.y() * 15,
+                            end.x() * 15,      end.y() * 15,   LineStyle::Solid};
+    };
+    {
+        FrameProbe first(window, window->rect());
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        send(QEvent::MouseMove, ends[1], Qt::LeftButton);
+        if (!waitFor([&] { return first.done; })) {
+            fail(state, "the sketch was never painted");
+            return;
+        }
+    }
+
+    double paintedSum = 0;
+    double untilPaint = 0;
+    double lineArea = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const QPoint from = ends[(i + 1) % 2];
+        const QPoint to = ends[i % 2];
+        ++i;
+        const QRegion before = SheetSketch::paintedArea(stroke(from));
+        const QRegion after = SheetSketch::paintedArea(stroke(to));
+        // The layer draws the line; the sheet beneath repaints where the layer does,
+        // but for what its opaque captions cover.
+        // A pointer reports a move every 8 ms at most (125 Hz). Closer together, the
+        // platform holds each frame back until 5 ms after the one before, which
+        // would be timed here instead of the sketch.
+        QTest::qWait(8);
+        QWidget* layer = window->sketch()->layer();
+        const QPoint offset = layer->pos();
+        FrameProbe probe(layer, after.translated(-offset).boundingRect());
+        FrameProbe sheetProbe(window, QRect());
+        if (!probe.await([&] { send(QEvent::MouseMove, to, Qt::LeftButton); })) {
+            fail(state, "no frame showed the moved line");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(probe.shown - probe.started).count());
+        untilPaint +=
+            std::chrono::duration<double, std::micro>(probe.painting - probe.started).count();
+        const QRegion allowed = before + after;
+        const QRegion painted = probe.painted.translated(offset) + sheetProbe.painted;
+        if (!(painted - allowed).isEmpty()) {
+            fail(state, "the drag repainted more of the sheet than the line covers");
+            break;
+        }
+        if (!((after & layer->geometry()) - painted).isEmpty()) {
+            fail(state, "the drag left part of the line unpainted");
+            break;
+        }
+        paintedSum += double(area(painted));
+        lineArea = double(area(after));
+    }
+    send(QEvent::MouseButtonRelease, ends[i % 2], Qt::NoButton);
+    state.counters["to_paint_us"] =
+        benchmark::Counter(untilPaint, benchmark::Counter::kAvgIterations);
+    state.counters["painted_px"] =
+        benchmark::Counter(paintedSum, benchmark::Counter::kAvgIterations);
+    state.counters["line_px"] = lineArea;
+    state.counters["sheet_px"] = double(window->width()) * window->height();
+    describe(state, sheet);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Open)->Unit(benchmark::kMicrosecond);
@@ -327,6 +439,7 @@ BENCHMARK(BM_Reveal)
     ->UseManualTime()
     ->Iterations(50)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SketchDrag)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 namespace {
 QtMessageHandler g_defaultHandler = nullptr;

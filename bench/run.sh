@@ -73,3 +73,9 @@ for platform in offscreen xcb; do
     "${run[@]}" "$drawing" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
         2>&1 | grep -v 'XDG_RUNTIME_DIR'
 done
+
+sketch=$bench/tessavue-sketch-bench
+if [ -x "$sketch" ]; then
+    section "judging a sketch"
+    "$sketch" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+fi

@@ -48,9 +48,9 @@ struct ViewJudgement {
     RevealGroup view = RevealGroup::Front;  // Front, Top or Side
     int expected = 0;    // answer lines and curves of the view
     int right = 0;       // of those, drawn as they should be
-    int missing = 0;     // of those, not drawn at all
+    int missing = 0;     // of those, not drawn, or drawn only in part
     int wrongStyle = 0;  // of those, drawn visible where hidden belongs or the reverse
-    int extra = 0;       // sketched lines and curves that belong to no answer line
+    int extra = 0;       // sketched lines and curves lying wholly or partly off the answer
     bool empty = true;   // nothing was sketched in this view
     bool allRight() const { return !empty && right == expected && extra == 0; }
 };
@@ -73,6 +73,22 @@ struct SketchJudgement {
 // its views (top above, front below left, side below right); Object outside the half.
 RevealGroup viewAreaAt(const ExerciseSheet& sheet, int x, int y);
 
+// The box of a picture's black outline, in twips: what an Ellipse stroke is judged
+// against. A half-ellipse's box is that of the whole ellipse it halves, since a sketch
+// draws whole ellipses only.
+struct OutlineBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+OutlineBox pictureOutline(const SheetPicture& picture);
+
+// Judges every view from scratch. Strokes outside the view half are not judged (no
+// piece). A view with no stroke is empty: its expected lines all count as missing, but
+// none is placed, since there is no drawing to place them in.
 SketchJudgement judgeSketch(const ExerciseSheet& sheet, std::span<const SketchStroke> strokes);
+
+// Judges all the strokes as one view's drawing, wherever they lie; the other two views
+// come out empty.
+SketchJudgement judgeView(const ExerciseSheet& sheet, RevealGroup view,
+                          std::span<const SketchStroke> strokes);
 
 }  // namespace tessavue

@@ -81,6 +81,19 @@ void paintSheetDrawing(QPainter& painter, const ExerciseSheet& sheet, RevealSet 
                               pictureImage(picture.kind));
     }
 
+    paintSegments(painter, sheet, revealed);
+
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(twipsToPixels(sheetgeometry::kDividerX), 0,
+                     twipsToPixels(sheetgeometry::kDividerX),
+                     twipsToPixels(sheetgeometry::kDividerBottom));
+    painter.restore();
+}
+
+void paintSegments(QPainter& painter, const ExerciseSheet& sheet, RevealSet revealed)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     // Dash gaps stay transparent, so a solid edge under a hidden one stays solid.
     painter.setBackgroundMode(Qt::TransparentMode);
     for (const Segment& segment : sheet.segments) {
@@ -90,11 +103,6 @@ void paintSheetDrawing(QPainter& painter, const ExerciseSheet& sheet, RevealSet 
         painter.drawLine(twipsToPixels(segment.x1), twipsToPixels(segment.y1),
                          twipsToPixels(segment.x2), twipsToPixels(segment.y2));
     }
-
-    painter.setPen(solid);
-    painter.drawLine(twipsToPixels(sheetgeometry::kDividerX), 0,
-                     twipsToPixels(sheetgeometry::kDividerX),
-                     twipsToPixels(sheetgeometry::kDividerBottom));
     painter.restore();
 }
 

@@ -21,6 +21,10 @@ enum class SheetMedium : unsigned char { Screen, Paper };
 void paintSheetDrawing(QPainter& painter, const ExerciseSheet& sheet, RevealSet revealed,
                        SheetMedium medium = SheetMedium::Screen);
 
+// The segments of the revealed groups alone, over whatever is painted already; the
+// sketch layer draws them again over the learner's lines so the answer stays on top.
+void paintSegments(QPainter& painter, const ExerciseSheet& sheet, RevealSet revealed);
+
 // The pixel rectangle, in the sheet's client coordinates, that holds every member of
 // one group; what a reveal needs to repaint.
 QRect groupBounds(const ExerciseSheet& sheet, RevealGroup group);

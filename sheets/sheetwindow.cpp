@@ -2,6 +2,7 @@
 
 #include "drawings/sheetdata.h"
 #include "sheets/sheetpainter.h"
+#include "sheets/sheetsketch.h"
 #include "shell/pushbutton.h"
 #include "shell/stringview.h"
 #include "shell/ui.h"
@@ -12,7 +13,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace tessavue {
 
@@ -149,13 +149,7 @@ SheetWindow::SheetWindow(const ExerciseSheet& sheet, QWidget* parent)
         addMenuEntry(QStringLiteral("Exit"), QStringLiteral("mnuexit%1").arg(sheet.number));
     connect(exit, &QAction::triggered, this, &Screen::closeScreen);
 
-    // Qt turns the Menu key into a context menu event by itself, but not Shift+F10.
-    auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-    shiftF10->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shiftF10, &QShortcut::activated, this, [this] {
-        const QWidget* focus = focusWidget() ? focusWidget() : this;
-        showContextMenu(focus->mapToGlobal(focus->rect().center()));
-    });
+    m_sketch = new SheetSketch(this);
 }
 
 QPushButton* SheetWindow::button(RevealGroup group) const

@@ -11,6 +11,7 @@ class QPushButton;
 namespace tessavue {
 
 struct ExerciseSheet;
+class SheetSketch;
 
 // One exercise sheet, built from its constant record. Everything but the
 // instructions starts hidden; each button reveals its group for good.
@@ -35,6 +36,9 @@ public:
     void addContextSeparator();
     const QList<QAction*>& contextActions() const { return m_contextActions; }
 
+    // The learner's sketch of the views, with its commands; lives as long as the sheet.
+    SheetSketch* sketch() const { return m_sketch; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -49,6 +53,7 @@ private:
     std::array<QLabel*, 3> m_captions{};
     bool m_focusPlaced = false;
     QList<QAction*> m_contextActions;
+    SheetSketch* m_sketch = nullptr;
 };
 
 // The instruction text with every CR LF, lone CR and lone LF as one line break.

@@ -86,7 +86,10 @@ class Program:
         if not os.path.exists(self.record):
             return []
         with open(self.record) as f:
-            return f.read().splitlines()
+            text = f.read()
+        # A stand-in writes its name and each argument apart; a line is whole only
+        # once its newline is there.
+        return text[:text.rfind("\n") + 1].splitlines()
 
     def wait_exit(self, what):
         try:
