@@ -1,5 +1,6 @@
 #include "info/registerinfoscreens.h"
 #include "sheets/registersheets.h"
+#include "shell/language.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
 #include "shell/statefile.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavue-projections"));
+    tessavue::installTranslations(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.pbm")));
     tessavue::installFontSubstitutions();
     QApplication::setFont(tessavue::standardUiFont());

@@ -2,6 +2,8 @@
 // lead, and how the publisher presents itself.
 #pragma once
 
+#include <QtGlobal>
+
 namespace tessavue::infotext {
 
 // An introductory page on the drawing method the exercises teach.
@@ -17,7 +19,8 @@ inline constexpr auto kPublisherStreet = "100 Example Street";
 inline constexpr auto kPublisherCity = "Ivy, ST 00000";  // short enough for the help page's box
 inline constexpr auto kPublisherPhone = "(555) 555-0142";
 
-inline constexpr auto kCreditLine = "Written by Brondel Associates";
-inline constexpr auto kLegalNotice = "Copyright (C) Brondel Associates. All rights reserved.";
+inline constexpr auto kCreditLine = QT_TRANSLATE_NOOP("About", "Written by Brondel Associates");
+inline constexpr auto kLegalNotice =
+    QT_TRANSLATE_NOOP("About", "Copyright (C) Brondel Associates. All rights reserved.");
 
 }  // namespace tessavue::infotext

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -44,20 +45,30 @@ MainWindow::MainWindow(const StateFolder& state, QWidget* parent)
     const auto opener = [this](const char* screen) {
         return [this, name = QString::fromLatin1(screen)] { openScreen(name); };
     };
-    addMainMenuEntry(QStringLiteral("Help"), QStringLiteral("mnuHelp1"), opener("frmHelp1"));
-    addMainMenuEntry(QStringLiteral("Introduction"), QStringLiteral("mnuresour"), opener("Form19"));
-    addMainMenuEntry(QStringLiteral("Problem 1"), QStringLiteral("mnuproj1"), opener("Form1"));
-    addMainMenuEntry(QStringLiteral("Problem 2"), QStringLiteral("mnuproj2"), opener("Form2"));
-    addMainMenuEntry(QStringLiteral("Problem 3"), QStringLiteral("mnuproj3"), opener("Form3"));
-    addMainMenuEntry(QStringLiteral("Problem 4"), QStringLiteral("mnuproj4"), opener("Form4"));
-    addMainMenuEntry(QStringLiteral("Problem 5"), QStringLiteral("mnuproj5"), opener("Form5"));
-    addMainMenuEntry(QStringLiteral("Problem 6"), QStringLiteral("mnu6"), opener("Form6"));
-    addMainMenuEntry(QStringLiteral("12  Problems"), QStringLiteral("xrand"), [this] {
-        if (m_rotationStep)
-            m_rotationStep();
-    });
-    addMainMenuEntry(QStringLiteral("About"), QStringLiteral("mnuAbout"), opener("frmAbout"));
-    addMainMenuEntry(QStringLiteral("Exit"), QStringLiteral("mnuExit"), [] { QApplication::exit(0); });
+    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Help"), QStringLiteral("mnuHelp1"),
+                     opener("frmHelp1"));
+    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Introduction"),
+                     QStringLiteral("mnuresour"), opener("Form19"));
+    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Problem 1"),
+                     QStringLiteral("mnuproj1"), opener("Form1"));
+    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Problem 2"),
+                     QStringLiteral("mnuproj2"), opener("Form2"));
+    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Problem 3"),
+                     QStringLiteral("mnuproj3"), opener("Form3"));
+    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Problem 4"),
+                     QStringLiteral("mnuproj4"), opener("Form4"));
+    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Problem 5"),
+                     QStringLiteral("mnuproj5"), opener("Form5"));
+    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Problem 6"), QStringLiteral("mnu6"),
+                     opener("Form6"));
+    addMainMenuEntry(QCoreApplication::translate("MainMenu", "12  Problems"),
+                     QStringLiteral("xrand"), [this] {
+                         if (m_rotationStep) m_rotationStep();
+                     });
+    addMainMenuEntry(QCoreApplication::translate("MainMenu", "About"), QStringLiteral("mnuAbout"),
+                     opener("frmAbout"));
+    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Exit"), QStringLiteral("mnuExit"),
+                     [] { QApplication::exit(0); });
 
     registerScreen(QStringLiteral("frmWelcome"), [] { return new WelcomePanel; });
 

@@ -3,6 +3,7 @@
 #include "shell/appinfo.h"
 #include "shell/ui.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace tessavue {
@@ -23,7 +24,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QRect& box, const QStr
 
 WelcomePanel::WelcomePanel(QWidget* parent) : Screen(QStringLiteral("frmWelcome"), parent)
 {
-    setWindowTitle(QStringLiteral("Welcome"));
+    setWindowTitle(QCoreApplication::translate("Welcome", "Welcome"));
     setControlBox(false);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -39,14 +40,15 @@ WelcomePanel::WelcomePanel(QWidget* parent) : Screen(QStringLiteral("frmWelcome"
     logo->setGeometry(twipsRect(5640, 2400, 3615, 3015));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setPixmap(QPixmap(QStringLiteral(":/logo.pbm")));
-    logo->setAccessibleName(QStringLiteral("Tessavue Projections logo"));
+    logo->setAccessibleName(QCoreApplication::translate("Welcome", "Tessavue Projections logo"));
 
     m_version = addLabel(this, "Label5", twipsRect(3960, 5880, 6975, 495), QString(),
                          serifFont(22.5, true, true));
     m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     addLabel(this, "Label4", twipsRect(5160, 7800, 4695, 495),
-             QStringLiteral("Three views, one line at a time"), serifFont(14.25, true, true));
+             QCoreApplication::translate("Welcome", "Three views, one line at a time"),
+             serifFont(14.25, true, true));
     addLabel(this, "Label1", twipsRect(5640, 8640, 4215, 495),
              QStringLiteral("Brondel Associates Software"), serifFont(14.25, true, true));
 
