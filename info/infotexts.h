@@ -6,6 +6,9 @@
 
 namespace tessavue::infotext {
 
+// Web addresses, names and the postal address read the same in every language and
+// stay out of translation; the credit line and the legal notice are translated.
+
 // An introductory page on the drawing method the exercises teach.
 inline constexpr auto kSourceA = "https://en.wikipedia.org/wiki/Multiview_orthographic_projection";
 // An image search that turns up many more exercises of the same kind.

@@ -18,6 +18,11 @@ foreach(ts ${TS_FILES})
         string(APPEND failures "lupdate failed on ${name}\n")
         continue()
     endif()
+    # A tr() lupdate cannot read (no context, a text that is not a literal) would
+    # never be translated; lupdate says so as file:line: message.
+    if(report MATCHES "[^\n]+:[0-9]+: ")
+        string(APPEND failures "lupdate warns about the sources (see above)\n")
+    endif()
     file(STRINGS ${copy} lines)
     set(source "")
     foreach(line IN LISTS lines)
