@@ -1,7 +1,5 @@
-#include "info/registerinfoscreens.h"
-#include "sheets/registersheets.h"
+#include "app/assembly.h"
 #include "shell/language.h"
-#include "shell/mainwindow.h"
 #include "shell/program.h"
 #include "shell/statefile.h"
 #include "shell/ui.h"
@@ -25,9 +23,8 @@ int main(int argc, char* argv[])
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
-    tessavue::Program program(state, [](tessavue::MainWindow& window) {
-        tessavue::registerSheets(window);
-        tessavue::registerInfoScreens(window);
+    tessavue::Program program(state, [&state](tessavue::MainWindow& window) {
+        tessavue::assembleProgram(window, state);
     });
     program.start();
     return QApplication::exec();

@@ -14,13 +14,14 @@
 // region must cover the group's bounds and lie within them plus the widgets the
 // press itself redraws (the buttons whose look changes, the caption that appears);
 // anything else fails the benchmark.
+#include "app/assembly.h"
 #include "drawings/sheetdata.h"
 #include "drawings/sheettable.h"
-#include "sheets/registersheets.h"
 #include "sheets/sheetpainter.h"
 #include "sheets/sheetwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/statefile.h"
+#include "shell/stringview.h"
 #include "shell/ui.h"
 
 #include <QApplication>
@@ -62,11 +63,6 @@ const ExerciseSheet& largestSheet()
     return **std::ranges::max_element(sheets, {}, [](const ExerciseSheet* sheet) {
         return sheet->segments.size() + sheet->pictures.size();
     });
-}
-
-QString sheetName(const ExerciseSheet& sheet)
-{
-    return QString::fromLatin1(sheet.name.data(), qsizetype(sheet.name.size()));
 }
 
 QImage sheetImage(qreal dpr)
@@ -145,7 +141,7 @@ void BM_Floor(benchmark::State& state)
     QImage image = sheetImage(dprArg(state));
     const QPen pen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap);
     const QRect area(0, 0, sheetgeometry::kContentWidthPx, sheetgeometry::kContentHeightPx);
-    constexpr int k = sheetgeometry::kTwipsPerPixel;
+    constexpr int k = kTwipsPerPixel;
     for (auto _ : state) {
         QPainter painter(&image);
         painter.fillRect(area, Qt::white);
@@ -235,12 +231,11 @@ void BM_Reveal(benchmark::State& state)
 {
     const auto group = RevealGroup(state.range(0));
     const ExerciseSheet& sheet = largestSheet();
-    const QString name = sheetName(sheet);
+    const QString name = toQString(sheet.name);
     QTemporaryDir folder;
     const StateFolder stateFolder(folder.path(), QString());
-    MainWindow frame(stateFolder);
-    registerSheets(frame);
-    frame.start();
+    MainWindow frame;
+    assembleProgram(frame, stateFolder);
     frame.resize(1280, 960);
     frame.show();
     if (!QTest::qWaitForWindowExposed(&frame)) {

@@ -47,6 +47,7 @@ inline constexpr Segment kForm10Segments[] = {
 
 inline constexpr ExerciseSheet kForm10{
     .name = "Form10",
+    .number = 10,
     .instruction = InstructionText::TwoProcedure,
     .panelLeft = 1560,
     .panelTop = 1080,
@@ -56,7 +57,7 @@ inline constexpr ExerciseSheet kForm10{
                   {12240, 7440, CaptionAlign::Centre}}},
     .segments = exercise10::kForm10Segments,
     .pictures = {},
-    .focusOrder = FocusOrder::B,
+    .focusOrder = FocusOrder::FrontTopSideObject,
 };
 
 }  // namespace tessavue::drawings

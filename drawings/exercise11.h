@@ -48,6 +48,7 @@ inline constexpr Segment kForm11Segments[] = {
 
 inline constexpr ExerciseSheet kForm11{
     .name = "Form11",
+    .number = 11,
     .instruction = InstructionText::TwoProcedure,
     .panelLeft = 1320,
     .panelTop = 1080,
@@ -57,7 +58,7 @@ inline constexpr ExerciseSheet kForm11{
                   {12240, 7440, CaptionAlign::Centre}}},
     .segments = exercise11::kForm11Segments,
     .pictures = {},
-    .focusOrder = FocusOrder::A,
+    .focusOrder = FocusOrder::ObjectSideTopFront,
 };
 
 }  // namespace tessavue::drawings

@@ -67,6 +67,7 @@ inline constexpr Segment kForm12Segments[] = {
 
 inline constexpr ExerciseSheet kForm12{
     .name = "Form12",
+    .number = 12,
     .instruction = InstructionText::TwoProcedure,
     .panelLeft = 1320,
     .panelTop = 480,
@@ -76,7 +77,7 @@ inline constexpr ExerciseSheet kForm12{
                   {12240, 7440, CaptionAlign::Centre}}},
     .segments = exercise12::kForm12Segments,
     .pictures = {},
-    .focusOrder = FocusOrder::B,
+    .focusOrder = FocusOrder::FrontTopSideObject,
 };
 
 }  // namespace tessavue::drawings

@@ -65,6 +65,7 @@ inline constexpr Segment kForm7Segments[] = {
 
 inline constexpr ExerciseSheet kForm7{
     .name = "Form7",
+    .number = 7,
     .instruction = InstructionText::TwoProcedure,
     .panelLeft = 1560,
     .panelTop = 840,
@@ -74,7 +75,7 @@ inline constexpr ExerciseSheet kForm7{
                   {12240, 7440, CaptionAlign::Centre}}},
     .segments = exercise7::kForm7Segments,
     .pictures = {},
-    .focusOrder = FocusOrder::A,
+    .focusOrder = FocusOrder::ObjectSideTopFront,
 };
 
 }  // namespace tessavue::drawings

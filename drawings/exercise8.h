@@ -57,6 +57,7 @@ inline constexpr Segment kForm8Segments[] = {
 
 inline constexpr ExerciseSheet kForm8{
     .name = "Form8",
+    .number = 8,
     .instruction = InstructionText::TwoProcedure,
     .panelLeft = 1080,
     .panelTop = 960,
@@ -66,7 +67,7 @@ inline constexpr ExerciseSheet kForm8{
                   {12240, 7440, CaptionAlign::Centre}}},
     .segments = exercise8::kForm8Segments,
     .pictures = {},
-    .focusOrder = FocusOrder::B,
+    .focusOrder = FocusOrder::FrontTopSideObject,
 };
 
 }  // namespace tessavue::drawings

@@ -45,6 +45,7 @@ inline constexpr Segment kForm9Segments[] = {
 
 inline constexpr ExerciseSheet kForm9{
     .name = "Form9",
+    .number = 9,
     .instruction = InstructionText::TwoProcedure,
     .panelLeft = 1440,
     .panelTop = 1080,
@@ -54,7 +55,7 @@ inline constexpr ExerciseSheet kForm9{
                   {12240, 7440, CaptionAlign::Centre}}},
     .segments = exercise9::kForm9Segments,
     .pictures = {},
-    .focusOrder = FocusOrder::A,
+    .focusOrder = FocusOrder::ObjectSideTopFront,
 };
 
 }  // namespace tessavue::drawings

@@ -61,6 +61,7 @@ inline constexpr Segment kForm13Segments[] = {
 
 inline constexpr ExerciseSheet kForm1{
     .name = "Form1",
+    .number = 1,
     .instruction = InstructionText::Short,
     .panelLeft = 1800,
     .panelTop = 960,
@@ -70,11 +71,12 @@ inline constexpr ExerciseSheet kForm1{
                   {12840, 7440, CaptionAlign::Left}}},
     .segments = problem1::kForm1Segments,
     .pictures = {},
-    .focusOrder = FocusOrder::B,
+    .focusOrder = FocusOrder::FrontTopSideObject,
 };
 
 inline constexpr ExerciseSheet kForm13{
     .name = "Form13",
+    .number = 13,
     .instruction = InstructionText::TwoProcedure,
     .panelLeft = 1440,
     .panelTop = 1080,
@@ -84,7 +86,7 @@ inline constexpr ExerciseSheet kForm13{
                   {12840, 7440, CaptionAlign::Left}}},
     .segments = problem1::kForm13Segments,
     .pictures = {},
-    .focusOrder = FocusOrder::A,
+    .focusOrder = FocusOrder::ObjectSideTopFront,
 };
 
 }  // namespace tessavue::drawings

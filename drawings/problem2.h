@@ -51,6 +51,7 @@ inline constexpr Segment kForm2Segments[] = {
 
 inline constexpr ExerciseSheet kForm2{
     .name = "Form2",
+    .number = 2,
     .instruction = InstructionText::Short,
     .panelLeft = 1680,
     .panelTop = 720,
@@ -60,11 +61,12 @@ inline constexpr ExerciseSheet kForm2{
                   {12840, 7440, CaptionAlign::Left}}},
     .segments = problem2::kForm2Segments,
     .pictures = {},
-    .focusOrder = FocusOrder::A,
+    .focusOrder = FocusOrder::ObjectSideTopFront,
 };
 
 inline constexpr ExerciseSheet kForm14{
     .name = "Form14",
+    .number = 14,
     .instruction = InstructionText::TwoProcedure,
     .panelLeft = 1560,
     .panelTop = 960,
@@ -74,7 +76,7 @@ inline constexpr ExerciseSheet kForm14{
                   {12840, 7440, CaptionAlign::Left}}},
     .segments = problem2::kForm2Segments,  // the very same lines as Form2
     .pictures = {},
-    .focusOrder = FocusOrder::B,
+    .focusOrder = FocusOrder::FrontTopSideObject,
 };
 
 }  // namespace tessavue::drawings

@@ -81,6 +81,7 @@ inline constexpr SheetPicture kForm15Pictures[] = {
 
 inline constexpr ExerciseSheet kForm3{
     .name = "Form3",
+    .number = 3,
     .instruction = InstructionText::Short,
     .panelLeft = 1440,
     .panelTop = 960,
@@ -90,11 +91,12 @@ inline constexpr ExerciseSheet kForm3{
                   {12840, 7440, CaptionAlign::Left}}},
     .segments = problem3::kForm3Segments,
     .pictures = problem3::kForm3Pictures,
-    .focusOrder = FocusOrder::A,
+    .focusOrder = FocusOrder::ObjectSideTopFront,
 };
 
 inline constexpr ExerciseSheet kForm15{
     .name = "Form15",
+    .number = 15,
     .instruction = InstructionText::TwoProcedure,
     .panelLeft = 1560,
     .panelTop = 840,
@@ -104,7 +106,7 @@ inline constexpr ExerciseSheet kForm15{
                   {12840, 7440, CaptionAlign::Left}}},
     .segments = problem3::kForm15Segments,
     .pictures = problem3::kForm15Pictures,
-    .focusOrder = FocusOrder::B,
+    .focusOrder = FocusOrder::FrontTopSideObject,
 };
 
 }  // namespace tessavue::drawings

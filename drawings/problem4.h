@@ -117,6 +117,7 @@ inline constexpr Segment kForm16Segments[] = {
 
 inline constexpr ExerciseSheet kForm4{
     .name = "Form4",
+    .number = 4,
     .instruction = InstructionText::Short,
     .panelLeft = 1680,
     .panelTop = 960,
@@ -126,11 +127,12 @@ inline constexpr ExerciseSheet kForm4{
                   {12840, 7440, CaptionAlign::Left}}},
     .segments = problem4::kForm4Segments,
     .pictures = {},
-    .focusOrder = FocusOrder::A,
+    .focusOrder = FocusOrder::ObjectSideTopFront,
 };
 
 inline constexpr ExerciseSheet kForm16{
     .name = "Form16",
+    .number = 16,
     .instruction = InstructionText::TwoProcedure,
     .panelLeft = 1560,
     .panelTop = 840,
@@ -140,7 +142,7 @@ inline constexpr ExerciseSheet kForm16{
                   {12840, 7440, CaptionAlign::Left}}},
     .segments = problem4::kForm16Segments,
     .pictures = {},
-    .focusOrder = FocusOrder::B,
+    .focusOrder = FocusOrder::FrontTopSideObject,
 };
 
 }  // namespace tessavue::drawings

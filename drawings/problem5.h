@@ -111,6 +111,7 @@ inline constexpr SheetPicture kForm17Pictures[] = {
 
 inline constexpr ExerciseSheet kForm5{
     .name = "Form5",
+    .number = 5,
     .instruction = InstructionText::Short,
     .panelLeft = 1800,
     .panelTop = 600,
@@ -120,11 +121,12 @@ inline constexpr ExerciseSheet kForm5{
                   {12840, 7440, CaptionAlign::Left}}},
     .segments = problem5::kForm5Segments,
     .pictures = problem5::kForm5Pictures,
-    .focusOrder = FocusOrder::B,
+    .focusOrder = FocusOrder::FrontTopSideObject,
 };
 
 inline constexpr ExerciseSheet kForm17{
     .name = "Form17",
+    .number = 17,
     .instruction = InstructionText::TwoProcedure,
     .panelLeft = 1560,
     .panelTop = 960,
@@ -134,7 +136,7 @@ inline constexpr ExerciseSheet kForm17{
                   {12840, 7440, CaptionAlign::Left}}},
     .segments = problem5::kForm17Segments,
     .pictures = problem5::kForm17Pictures,
-    .focusOrder = FocusOrder::A,
+    .focusOrder = FocusOrder::ObjectSideTopFront,
 };
 
 }  // namespace tessavue::drawings

@@ -111,6 +111,7 @@ inline constexpr Segment kForm18Segments[] = {
 
 inline constexpr ExerciseSheet kForm6{
     .name = "Form6",
+    .number = 6,
     .instruction = InstructionText::Short,
     .panelLeft = 1920,
     .panelTop = 960,
@@ -120,11 +121,12 @@ inline constexpr ExerciseSheet kForm6{
                   {12840, 7440, CaptionAlign::Left}}},
     .segments = problem6::kForm6Segments,
     .pictures = {},
-    .focusOrder = FocusOrder::A,
+    .focusOrder = FocusOrder::ObjectSideTopFront,
 };
 
 inline constexpr ExerciseSheet kForm18{
     .name = "Form18",
+    .number = 18,
     .instruction = InstructionText::TwoProcedure,
     .panelLeft = 1320,
     .panelTop = 240,
@@ -134,7 +136,7 @@ inline constexpr ExerciseSheet kForm18{
                   {12840, 7440, CaptionAlign::Left}}},
     .segments = problem6::kForm18Segments,
     .pictures = {},
-    .focusOrder = FocusOrder::B,
+    .focusOrder = FocusOrder::FrontTopSideObject,
 };
 
 }  // namespace tessavue::drawings

@@ -2,6 +2,8 @@
 // no Qt, no widgets, so the drawings can be checked and benchmarked on their own.
 #pragma once
 
+#include "drawings/units.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -20,9 +22,11 @@ enum class PictureKind : std::uint8_t { Circle, Ellipse, HalfEllipse };
 
 enum class InstructionText : std::uint8_t { Short, TwoProcedure };
 
-// A: VIEW OBJECT, SIDE VIEW, TOP VIEW, FRONT VIEW.
-// B: FRONT VIEW, TOP VIEW, SIDE VIEW, VIEW OBJECT.
-enum class FocusOrder : std::uint8_t { A, B };
+// The order in which Tab visits the four buttons; the focus starts on the first.
+enum class FocusOrder : std::uint8_t {
+    ObjectSideTopFront,  // VIEW OBJECT, SIDE VIEW, TOP VIEW, FRONT VIEW
+    FrontTopSideObject,  // FRONT VIEW, TOP VIEW, SIDE VIEW, VIEW OBJECT
+};
 
 enum class CaptionAlign : std::uint8_t { Left, Centre };
 
@@ -52,6 +56,7 @@ enum class CaptionSlot : std::uint8_t { Top = 0, Front = 1, Side = 2 };
 
 struct ExerciseSheet {
     std::string_view name;
+    int number;  // 1 to 18, the number in the name; it also numbers the "Exit" entry
     InstructionText instruction;
     int panelLeft, panelTop;
     int viewObjectLeft;
@@ -81,7 +86,6 @@ inline constexpr int kTwoProcedurePanelWidth = 4215;
 inline constexpr int kCircleSize = 1215;  // 81 x 81 pixels
 inline constexpr int kEllipseWidth = 1485;  // 99 x 41 pixels
 inline constexpr int kEllipseHeight = 615;
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kContentWidthPx = 993;   // X 14880 is pixel column 992
 inline constexpr int kContentHeightPx = 665;  // bottom of the buttons
 

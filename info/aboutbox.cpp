@@ -1,10 +1,10 @@
 #include "info/aboutbox.h"
 
-#include "info/labels.h"
 #include "info/infotexts.h"
+#include "info/linklabel.h"
 #include "info/sysinfolauncher.h"
 #include "shell/appinfo.h"
-#include "shell/mainwindow.h"
+#include "shell/labels.h"
 #include "shell/ui.h"
 
 #include <QCoreApplication>
@@ -16,8 +16,6 @@
 namespace tessavue {
 
 namespace {
-constexpr QLatin1String kWelcomePanel("frmWelcome");
-
 QString descriptionText()
 {
     return QCoreApplication::translate("About", infotext::kCreditLine) +
@@ -45,21 +43,15 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& caption
 }
 }  // namespace
 
-AboutBox::AboutBox(MainWindow& window, const SystemTools& tools,
-                   UnavailableNotice showUnavailable, QWidget* parent)
-    : Screen(QStringLiteral("frmAbout"), parent),
-      m_window(window),
-      m_tools(tools),
-      m_showUnavailable(std::move(showUnavailable))
+AboutBox::AboutBox(const QString& name, const SystemTools& tools, UnavailableNotice showUnavailable,
+                   QWidget* parent)
+    : Screen(name, parent), m_tools(tools), m_showUnavailable(std::move(showUnavailable))
 {
     setPlacement(Placement::FixedSize);
     setControlBox(false);
     setFixedSize(twipsRect(0, 0, 5865, 4125).size());
     setAutoFillBackground(true);
     setFont(standardUiFont());
-
-    // The About box takes the welcome panel's place until OK brings it back.
-    m_window.closeScreen(kWelcomePanel);
 
     const QString title = QString::fromLatin1(kApplicationTitle);
     addLabel(this, "lblVersion", twipsRect(1650, 780, 4095, 225), versionText(), font());
@@ -102,10 +94,9 @@ AboutBox::AboutBox(MainWindow& window, const SystemTools& tools,
 
 void AboutBox::dismiss()
 {
-    // Closing discards this box; only the window is used after that.
-    MainWindow& window = m_window;
-    window.closeScreen(name());
-    window.openScreen(kWelcomePanel);
+    // Closing only schedules the deletion: the signal still reaches the host.
+    closeScreen();
+    emit dismissed();
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* event)

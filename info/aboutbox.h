@@ -8,11 +8,10 @@ class QPushButton;
 
 namespace tessavue {
 
-class MainWindow;
 class SystemTools;
 
-// "frmAbout": title, version and publisher, and a way to the system information tool.
-// It stands in for the welcome panel while it is open.
+// The About box: title, version and publisher, and a way to the system information
+// tool. Whoever opens it decides what it stands in for while it is open.
 class AboutBox : public Screen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AboutBox)
@@ -20,10 +19,12 @@ public:
     // Tells the user that no system information tool could be started.
     using UnavailableNotice = std::function<void(QWidget* parent)>;
 
-    AboutBox(MainWindow& window, const SystemTools& tools, UnavailableNotice showUnavailable,
+    AboutBox(const QString& name, const SystemTools& tools, UnavailableNotice showUnavailable,
              QWidget* parent = nullptr);
 
-    QPushButton* okButton() const { return m_ok; }
+signals:
+    // OK (or Enter, or Escape) closed the box.
+    void dismissed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -31,10 +32,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // OK: the box closes and the welcome panel returns.
+    // OK: the box closes and tells its host.
     void dismiss();
 
-    MainWindow& m_window;
     const SystemTools& m_tools;
     UnavailableNotice m_showUnavailable;
     QPushButton* m_ok;

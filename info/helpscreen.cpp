@@ -1,7 +1,8 @@
 #include "info/helpscreen.h"
 
-#include "info/labels.h"
 #include "info/infotexts.h"
+#include "info/linklabel.h"
+#include "shell/labels.h"
 #include "shell/ui.h"
 
 #include <QAction>
@@ -10,7 +11,7 @@
 
 namespace tessavue {
 
-HelpScreen::HelpScreen(QWidget* parent) : Screen(QStringLiteral("frmHelp1"), parent)
+HelpScreen::HelpScreen(const QString& name, QWidget* parent) : Screen(name, parent)
 {
     setWindowTitle(QCoreApplication::translate("Help", "Help 1 -- General Information"));
     setAutoFillBackground(true);

@@ -9,7 +9,7 @@ class HelpScreen : public Screen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HelpScreen)
 public:
-    explicit HelpScreen(QWidget* parent = nullptr);
+    explicit HelpScreen(const QString& name, QWidget* parent = nullptr);
 };
 
 }  // namespace tessavue

@@ -1,7 +1,8 @@
 #include "info/introscreen.h"
 
 #include "info/infotexts.h"
-#include "info/labels.h"
+#include "info/linklabel.h"
+#include "shell/labels.h"
 #include "shell/appinfo.h"
 #include "shell/ui.h"
 
@@ -54,7 +55,7 @@ QString sourceBText()
 }
 }  // namespace
 
-IntroScreen::IntroScreen(QWidget* parent) : Screen(QStringLiteral("Form19"), parent)
+IntroScreen::IntroScreen(const QString& name, QWidget* parent) : Screen(name, parent)
 {
     setPlacement(Placement::Normal);
     setAutoFillBackground(true);

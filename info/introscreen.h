@@ -9,7 +9,7 @@ class IntroScreen : public Screen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(IntroScreen)
 public:
-    explicit IntroScreen(QWidget* parent = nullptr);
+    explicit IntroScreen(const QString& name, QWidget* parent = nullptr);
 
     // Large enough to show the whole page, which neither scrolls nor scales.
     QSize sizeHint() const override;

@@ -1,6 +1,7 @@
 #include "sheets/rotation.h"
 
 #include "shell/statefile.h"
+#include "shell/stringview.h"
 
 #include <QLockFile>
 
@@ -40,7 +41,7 @@ QString rotationSheet(qint64 exercise)
     if (exercise < 1 || exercise > qint64(kRotationTable.size()))
         return {};
     const std::string_view name = kRotationTable[std::size_t(exercise - 1)];
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return toQString(name);
 }
 
 RotationStep runRotationStep(const QString& statePath)

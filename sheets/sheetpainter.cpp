@@ -6,11 +6,6 @@
 namespace tessavue {
 
 namespace {
-constexpr int px(int twips)
-{
-    return twips / sheetgeometry::kTwipsPerPixel;
-}
-
 QImage loadPicture(const char* resource)
 {
     // Converted once so that painting blits instead of expanding a mono bitmap.
@@ -43,7 +38,7 @@ void paintSheetDrawing(QPainter& painter, const ExerciseSheet& sheet, RevealSet 
     // Pictures lie beneath every segment: a line crossing a picture's box stays whole.
     for (const SheetPicture& picture : sheet.pictures) {
         if (revealed.contains(picture.group))
-            painter.drawImage(QPoint(px(picture.left), px(picture.top)),
+            painter.drawImage(QPoint(twipsToPixels(picture.left), twipsToPixels(picture.top)),
                               pictureImage(picture.kind));
     }
 
@@ -55,12 +50,14 @@ void paintSheetDrawing(QPainter& painter, const ExerciseSheet& sheet, RevealSet 
         if (!revealed.contains(segment.group))
             continue;
         painter.setPen(segment.style == LineStyle::Dashed ? dashed : solid);
-        painter.drawLine(px(segment.x1), px(segment.y1), px(segment.x2), px(segment.y2));
+        painter.drawLine(twipsToPixels(segment.x1), twipsToPixels(segment.y1),
+                         twipsToPixels(segment.x2), twipsToPixels(segment.y2));
     }
 
     painter.setPen(solid);
-    painter.drawLine(px(sheetgeometry::kDividerX), 0, px(sheetgeometry::kDividerX),
-                     px(sheetgeometry::kDividerBottom));
+    painter.drawLine(twipsToPixels(sheetgeometry::kDividerX), 0,
+                     twipsToPixels(sheetgeometry::kDividerX),
+                     twipsToPixels(sheetgeometry::kDividerBottom));
     painter.restore();
 }
 
@@ -69,16 +66,16 @@ QRect groupBounds(const ExerciseSheet& sheet, RevealGroup group)
     QRect bounds;
     for (const Segment& segment : sheet.segments) {
         if (segment.group == group)
-            bounds |= QRect(QPoint(px(segment.x1), px(segment.y1)),
-                            QPoint(px(segment.x2), px(segment.y2)))
+            bounds |= QRect(QPoint(twipsToPixels(segment.x1), twipsToPixels(segment.y1)),
+                            QPoint(twipsToPixels(segment.x2), twipsToPixels(segment.y2)))
                           .normalized()
                           .adjusted(0, 0, 1, 1);
     }
     for (const SheetPicture& picture : sheet.pictures) {
         if (picture.group == group)
-            bounds |= QRect(px(picture.left), px(picture.top),
-                            px(sheetgeometry::pictureWidth(picture.kind)),
-                            px(sheetgeometry::pictureHeight(picture.kind)));
+            bounds |= QRect(twipsToPixels(picture.left), twipsToPixels(picture.top),
+                            twipsToPixels(sheetgeometry::pictureWidth(picture.kind)),
+                            twipsToPixels(sheetgeometry::pictureHeight(picture.kind)));
     }
     return bounds;
 }

@@ -2,6 +2,7 @@
 
 #include "drawings/sheetdata.h"
 #include "sheets/sheetpainter.h"
+#include "shell/stringview.h"
 #include "shell/ui.h"
 
 #include <QAction>
@@ -83,10 +84,14 @@ constexpr CaptionSpec kCaptions[] = {
     {CaptionSlot::Side, RevealGroup::Side, QT_TRANSLATE_NOOP("Sheet", "SIDE VIEW")},
 };
 
-constexpr RevealGroup kOrderA[] = {RevealGroup::Object, RevealGroup::Side, RevealGroup::Top,
-                                   RevealGroup::Front};
-constexpr RevealGroup kOrderB[] = {RevealGroup::Front, RevealGroup::Top, RevealGroup::Side,
-                                   RevealGroup::Object};
+using ButtonOrder = std::array<RevealGroup, kRevealGroupCount>;
+
+constexpr ButtonOrder buttonOrder(FocusOrder order)
+{
+    using enum RevealGroup;
+    return order == FocusOrder::ObjectSideTopFront ? ButtonOrder{Object, Side, Top, Front}
+                                                   : ButtonOrder{Front, Top, Side, Object};
+}
 
 constexpr std::size_t slotOf(RevealGroup group)
 {
@@ -102,8 +107,7 @@ QPalette filled(QPalette palette, const QColor& background)
 }  // namespace
 
 SheetWindow::SheetWindow(const ExerciseSheet& sheet, QWidget* parent)
-    : Screen(QString::fromLatin1(sheet.name.data(), qsizetype(sheet.name.size())), parent),
-      m_sheet(sheet)
+    : Screen(toQString(sheet.name), parent), m_sheet(sheet)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(sheetgeometry::kContentWidthPx, sheetgeometry::kContentHeightPx);
@@ -149,13 +153,12 @@ SheetWindow::SheetWindow(const ExerciseSheet& sheet, QWidget* parent)
         m_buttons[std::size_t(spec.group)] = button;
     }
 
-    const auto& order = sheet.focusOrder == FocusOrder::A ? kOrderA : kOrderB;
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+    const ButtonOrder order = buttonOrder(sheet.focusOrder);
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(button(order[i]), button(order[i + 1]));
 
-    const int number = QStringView(objectName()).mid(4).toInt();
     QAction* exit = addMenuEntry(QCoreApplication::translate("Sheet", "Exit"),
-                                 QStringLiteral("mnuexit%1").arg(number));
+                                 QStringLiteral("mnuexit%1").arg(sheet.number));
     connect(exit, &QAction::triggered, this, &Screen::closeScreen);
 }
 
@@ -166,7 +169,7 @@ QPushButton* SheetWindow::button(RevealGroup group) const
 
 QPushButton* SheetWindow::firstButton() const
 {
-    return button(m_sheet.focusOrder == FocusOrder::A ? kOrderA[0] : kOrderB[0]);
+    return button(buttonOrder(m_sheet.focusOrder).front());
 }
 
 void SheetWindow::reveal(RevealGroup group)
@@ -177,7 +180,6 @@ void SheetWindow::reveal(RevealGroup group)
     if (group != RevealGroup::Object)
         m_captions[slotOf(group)]->show();
     update(groupBounds(m_sheet, group));
-    emit groupRevealed(group);
 }
 
 void SheetWindow::addContextAction(QAction* action)

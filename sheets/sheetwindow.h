@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/screen.h"
 #include "sheets/revealset.h"
+#include "shell/screen.h"
 
 #include <array>
 
@@ -34,9 +34,6 @@ public:
     void addContextAction(QAction* action);
     void addContextSeparator();
     const QList<QAction*>& contextActions() const { return m_contextActions; }
-
-signals:
-    void groupRevealed(RevealGroup group);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

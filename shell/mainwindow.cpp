@@ -1,10 +1,8 @@
 #include "shell/mainwindow.h"
 
 #include "shell/screen.h"
-#include "shell/welcomepanel.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -14,65 +12,39 @@
 namespace tessavue {
 
 namespace {
+const QString kFrameTitle = QStringLiteral("MDIForm1");
+
 // Tells the window model the moment a screen is closed, not when Qt gets round to
 // deleting it, so that a screen closed and reopened in one action starts afresh.
 class ScreenFrame final : public QMdiSubWindow {
 public:
     using QMdiSubWindow::QMdiSubWindow;
-    std::function<void()> onClosed;
+    // Runs before the close; returns the child to activate once this one is gone.
+    std::function<QMdiSubWindow*()> beforeClose;
+    std::function<void(bool closed, QMdiSubWindow* successor)> afterClose;
 
 protected:
     void closeEvent(QCloseEvent* event) override
     {
+        QMdiSubWindow* successor = beforeClose ? beforeClose() : nullptr;
         QMdiSubWindow::closeEvent(event);
-        if (event->isAccepted() && onClosed)
-            onClosed();
+        if (afterClose)
+            afterClose(event->isAccepted(), successor);
     }
 };
 }  // namespace
 
-MainWindow::MainWindow(const StateFolder& state, QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_mdiArea(new QMdiArea(this))
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
 {
-    setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QStringLiteral("MDIForm1"));
+    setObjectName(kFrameTitle);
+    setWindowTitle(kFrameTitle);
     m_mdiArea->setBackground(palette().brush(QPalette::Dark));
     // Each screen opens in its own window state: a normal one must not be maximized
     // just because the active child is, nor turn a maximized one back to normal.
     m_mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_mdiArea);
 
-    const auto opener = [this](const char* screen) {
-        return [this, name = QString::fromLatin1(screen)] { openScreen(name); };
-    };
-    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Help"), QStringLiteral("mnuHelp1"),
-                     opener("frmHelp1"));
-    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Introduction"),
-                     QStringLiteral("mnuresour"), opener("Form19"));
-    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Problem 1"),
-                     QStringLiteral("mnuproj1"), opener("Form1"));
-    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Problem 2"),
-                     QStringLiteral("mnuproj2"), opener("Form2"));
-    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Problem 3"),
-                     QStringLiteral("mnuproj3"), opener("Form3"));
-    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Problem 4"),
-                     QStringLiteral("mnuproj4"), opener("Form4"));
-    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Problem 5"),
-                     QStringLiteral("mnuproj5"), opener("Form5"));
-    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Problem 6"), QStringLiteral("mnu6"),
-                     opener("Form6"));
-    addMainMenuEntry(QCoreApplication::translate("MainMenu", "12  Problems"),
-                     QStringLiteral("xrand"), [this] {
-                         if (m_rotationStep) m_rotationStep();
-                     });
-    addMainMenuEntry(QCoreApplication::translate("MainMenu", "About"), QStringLiteral("mnuAbout"),
-                     opener("frmAbout"));
-    addMainMenuEntry(QCoreApplication::translate("MainMenu", "Exit"), QStringLiteral("mnuExit"),
-                     [] { QApplication::exit(0); });
-
-    registerScreen(QStringLiteral("frmWelcome"), [] { return new WelcomePanel; });
-
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::showMenuOf);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::childActivated);
     showMenuOf(nullptr);
 }
 
@@ -81,18 +53,24 @@ MainWindow::~MainWindow()
     // The base destructor closes the children; by then this window's own members are
     // gone, so nothing of theirs may call back into it.
     disconnect(m_mdiArea, nullptr, this, nullptr);
-    for (QMdiSubWindow* frame : std::as_const(m_open))
-        static_cast<ScreenFrame*>(frame)->onClosed = nullptr;
+    for (QMdiSubWindow* frame : std::as_const(m_open)) {
+        auto* screenFrame = static_cast<ScreenFrame*>(frame);
+        screenFrame->beforeClose = nullptr;
+        screenFrame->afterClose = nullptr;
+        disconnect(frame, nullptr, this, nullptr);
+    }
 }
 
-void MainWindow::addMainMenuEntry(const QString& caption, const QString& name,
-                                  std::function<void()> command)
+QAction* MainWindow::addMainMenuEntry(const QString& caption, const QString& objectName,
+                                      std::function<void()> command)
 {
     // Owned by the window, not the menu bar, so swapping menus never deletes them.
     auto* action = new QAction(caption, this);
-    action->setObjectName(name);
+    action->setObjectName(objectName);
     connect(action, &QAction::triggered, this, std::move(command));
     m_mainMenu.append(action);
+    showMenuOf(m_mdiArea->currentSubWindow());
+    return action;
 }
 
 void MainWindow::registerScreen(const QString& name, ScreenFactory factory)
@@ -100,12 +78,7 @@ void MainWindow::registerScreen(const QString& name, ScreenFactory factory)
     m_factories.insert(name, std::move(factory));
 }
 
-void MainWindow::setRotationStep(std::function<void()> step)
-{
-    m_rotationStep = std::move(step);
-}
-
-Screen* MainWindow::screen(const QString& name) const
+Screen* MainWindow::findScreen(const QString& name) const
 {
     QMdiSubWindow* frame = m_open.value(name);
     return frame ? static_cast<Screen*>(frame->widget()) : nullptr;
@@ -113,13 +86,13 @@ Screen* MainWindow::screen(const QString& name) const
 
 Screen* MainWindow::openScreen(const QString& name)
 {
-    if (Screen* open = screen(name))
+    if (Screen* open = findScreen(name))
         return open;
     const auto factory = m_factories.constFind(name);
     if (factory == m_factories.cend())
         return nullptr;
 
-    Screen* content = (*factory)();
+    Screen* content = (*factory)(name);
     auto* frame = new ScreenFrame;
     frame->setObjectName(name);
     frame->setAttribute(Qt::WA_DeleteOnClose);
@@ -128,12 +101,19 @@ Screen* MainWindow::openScreen(const QString& name)
     if (!content->hasControlBox())
         frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     else if (content->placement() == Screen::Placement::FixedSize)
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowCloseButtonHint);
-    frame->onClosed = [this, name, frame] {
-        if (m_open.value(name) == frame)
-            m_open.remove(name);
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint);
+    frame->beforeClose = [this, frame] {
+        m_closing = true;
+        return successorOf(frame);
     };
+    frame->afterClose = [this, name, frame](bool closed, QMdiSubWindow* successor) {
+        m_closing = false;
+        if (closed)
+            childClosed(name, frame, successor);
+    };
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, &MainWindow::updateCaption);
+    connect(frame, &QWidget::windowTitleChanged, this, &MainWindow::updateCaption);
     m_open.insert(name, frame);
     m_mdiArea->addSubWindow(frame);
 
@@ -155,6 +135,43 @@ void MainWindow::closeScreen(const QString& name)
         frame->close();
 }
 
+void MainWindow::childActivated(QMdiSubWindow* active)
+{
+    // While a child closes, Qt activates whichever it likes; the history, not Qt's
+    // choice, decides who follows.
+    if (active && !m_closing) {
+        m_activationHistory.removeOne(active);
+        m_activationHistory.append(active);
+    }
+    showMenuOf(active);
+    updateCaption();
+}
+
+QMdiSubWindow* MainWindow::successorOf(QMdiSubWindow* closing) const
+{
+    // As in any MDI frame, closing the active child activates the one that was active
+    // before it; closing another leaves the active one as it is.
+    if (closing != m_mdiArea->currentSubWindow())
+        return m_mdiArea->currentSubWindow();
+    for (auto it = m_activationHistory.crbegin(); it != m_activationHistory.crend(); ++it) {
+        if (*it != closing)
+            return *it;
+    }
+    return nullptr;
+}
+
+void MainWindow::childClosed(const QString& name, QMdiSubWindow* frame, QMdiSubWindow* successor)
+{
+    if (m_open.value(name) == frame)
+        m_open.remove(name);
+    m_activationHistory.removeOne(frame);
+    if (successor && m_activationHistory.contains(successor) &&
+        m_mdiArea->currentSubWindow() != successor)
+        m_mdiArea->setActiveSubWindow(successor);
+    showMenuOf(m_mdiArea->currentSubWindow());
+    updateCaption();
+}
+
 void MainWindow::showMenuOf(QMdiSubWindow* active)
 {
     const auto* screen = active ? qobject_cast<const Screen*>(active->widget()) : nullptr;
@@ -167,9 +184,26 @@ void MainWindow::showMenuOf(QMdiSubWindow* active)
     bar->addActions(entries);
 }
 
-void MainWindow::start()
+void MainWindow::updateCaption()
 {
-    openScreen(QStringLiteral("frmWelcome"));
+    // One rule through every open, close and activation: a maximized active child
+    // adds its title, as "MDIForm1 - [Welcome]"; otherwise the frame's own.
+    const QMdiSubWindow* active = m_mdiArea->currentSubWindow();
+    const QString caption =
+        active && active->isMaximized()
+            ? QStringLiteral("%1 - [%2]").arg(kFrameTitle, active->windowTitle())
+            : kFrameTitle;
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Qt's sub-windows write their own idea of the caption into the frame while they
+    // maximize and close; the rule above has the last word.
+    if (event->type() == QEvent::WindowTitleChange)
+        updateCaption();
 }
 
 }  // namespace tessavue

@@ -13,8 +13,8 @@ bool agreementPending(const std::optional<QString>& agreeField)
     return !agreeField || *agreeField == QLatin1String("no");
 }
 
-Program::Program(const StateFolder& state, ScreenRegistration registerScreens)
-    : m_state(state), m_registerScreens(std::move(registerScreens))
+Program::Program(const StateFolder& state, Assembly assemble)
+    : m_state(state), m_assemble(std::move(assemble))
 {
 }
 
@@ -56,10 +56,9 @@ void Program::end()
 
 void Program::openMainWindow()
 {
-    m_main = std::make_unique<MainWindow>(m_state);
-    if (m_registerScreens)
-        m_registerScreens(*m_main);
-    m_main->start();
+    m_main = std::make_unique<MainWindow>();
+    if (m_assemble)
+        m_assemble(*m_main);
     m_main->showMaximized();
     m_main->activateWindow();
 }

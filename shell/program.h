@@ -24,9 +24,10 @@ class Program : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Program)
 public:
-    using ScreenRegistration = std::function<void(MainWindow&)>;
+    // Fills the empty frame: its screens, its main menu and its open step.
+    using Assembly = std::function<void(MainWindow&)>;
 
-    Program(const StateFolder& state, ScreenRegistration registerScreens);
+    Program(const StateFolder& state, Assembly assemble);
     ~Program() override;
 
     // Runs the agreement screen's open step.
@@ -45,7 +46,7 @@ private:
     void openMainWindow();
 
     const StateFolder& m_state;
-    ScreenRegistration m_registerScreens;
+    Assembly m_assemble;
     std::unique_ptr<AgreeScreen> m_agree;
     std::unique_ptr<MainWindow> m_main;
 };

@@ -1,17 +1,12 @@
 // Helpers that turn the program's twips and point sizes into Qt geometry and fonts.
 #pragma once
 
+#include "drawings/units.h"
+
 #include <QFont>
 #include <QRect>
 
 namespace tessavue {
-
-inline constexpr int kTwipsPerPixel = 15;
-
-constexpr int twipsToPixels(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
 
 constexpr QRect twipsRect(int left, int top, int width, int height)
 {

@@ -1,6 +1,7 @@
 #include "shell/welcomepanel.h"
 
 #include "shell/appinfo.h"
+#include "shell/labels.h"
 #include "shell/ui.h"
 
 #include <QCoreApplication>
@@ -8,21 +9,7 @@
 
 namespace tessavue {
 
-namespace {
-QLabel* addLabel(QWidget* parent, const char* name, const QRect& box, const QString& text,
-                 const QFont& font)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(box);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-}  // namespace
-
-WelcomePanel::WelcomePanel(QWidget* parent) : Screen(QStringLiteral("frmWelcome"), parent)
+WelcomePanel::WelcomePanel(const QString& name, QWidget* parent) : Screen(name, parent)
 {
     setWindowTitle(QCoreApplication::translate("Welcome", "Welcome"));
     setControlBox(false);
@@ -33,7 +20,7 @@ WelcomePanel::WelcomePanel(QWidget* parent) : Screen(QStringLiteral("frmWelcome"
     setPalette(pal);
 
     addLabel(this, "Label3", twipsRect(2760, 600, 10215, 1215),
-             QString::fromLatin1(kApplicationTitle), serifFont(48, true, true));
+             QString::fromLatin1(kApplicationTitle), serifFont(48, true, true), LabelWrap::None);
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("Picture1"));
@@ -43,14 +30,15 @@ WelcomePanel::WelcomePanel(QWidget* parent) : Screen(QStringLiteral("frmWelcome"
     logo->setAccessibleName(QCoreApplication::translate("Welcome", "Tessavue Projections logo"));
 
     m_version = addLabel(this, "Label5", twipsRect(3960, 5880, 6975, 495), QString(),
-                         serifFont(22.5, true, true));
+                         serifFont(22.5, true, true), LabelWrap::None);
     m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     addLabel(this, "Label4", twipsRect(5160, 7800, 4695, 495),
              QCoreApplication::translate("Welcome", "Three views, one line at a time"),
-             serifFont(14.25, true, true));
+             serifFont(14.25, true, true), LabelWrap::None);
     addLabel(this, "Label1", twipsRect(5640, 8640, 4215, 495),
-             QStringLiteral("Brondel Associates Software"), serifFont(14.25, true, true));
+             QStringLiteral("Brondel Associates Software"), serifFont(14.25, true, true),
+             LabelWrap::None);
 
     // The open step: every time the panel opens, the version is set anew.
     m_version->setText(versionText());

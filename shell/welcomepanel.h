@@ -11,7 +11,7 @@ class WelcomePanel : public Screen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WelcomePanel)
 public:
-    explicit WelcomePanel(QWidget* parent = nullptr);
+    explicit WelcomePanel(const QString& name, QWidget* parent = nullptr);
 
     QString versionLabelText() const;
 

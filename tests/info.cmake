@@ -1,5 +1,5 @@
 # The information screens, link opening and the system information launcher.
-tessavue_add_test(tst_info SOURCES tst_info.cpp LIBS tessavue_info)
+tessavue_add_test(tst_info SOURCES tst_info.cpp LIBS tessavue_app)
 tessavue_add_test(tst_sysinfo SOURCES tst_sysinfo.cpp LIBS tessavue_info)
 if(NOT WIN32)
     # Runs stand-in tools from a private PATH: the desktops' lookup end to end.

@@ -1,12 +1,14 @@
 #include "info/aboutbox.h"
 #include "info/infotexts.h"
-#include "info/registerinfoscreens.h"
+#include "info/openlink.h"
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
 #include "shell/screen.h"
 #include "shell/statefile.h"
 #include "shell/ui.h"
 #include "shell/welcomepanel.h"
+
+#include "programframe.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -103,6 +105,8 @@ private slots:
     void labels_showFinalLookFromFirstShow();
     void linkLabel_opensItsOwnCaptionOnEachClick_data();
     void linkLabel_opensItsOwnCaptionOnEachClick();
+    void failedLink_isLoggedOnlyWhenAskedFor_data();
+    void failedLink_isLoggedOnlyWhenAskedFor();
     void exitEntry_closesScreenAndReopensItFresh_data();
     void exitEntry_closesScreenAndReopensItFresh();
     void aboutBox_standsInForWelcomePanelUntilOk_data();
@@ -113,16 +117,14 @@ private:
     Screen* openFromMainMenu(const char* entry, const char* screen);
 
     UrlRecorder m_urls;
-    QTemporaryDir m_dir;
-    std::unique_ptr<StateFolder> m_state;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<testsupport::ProgramFrame> m_frame;
+    MainWindow* m_window = nullptr;
 };
 
 void TestInfo::initTestCase()
 {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
-    m_state = std::make_unique<StateFolder>(m_dir.path(), m_dir.path());
 }
 
 void TestInfo::cleanupTestCase()
@@ -134,18 +136,18 @@ void TestInfo::cleanupTestCase()
 void TestInfo::init()
 {
     m_urls.opened.clear();
-    m_window = std::make_unique<MainWindow>(*m_state);
-    registerInfoScreens(*m_window);
-    m_window->start();
+    m_frame = std::make_unique<testsupport::ProgramFrame>();
+    m_window = &m_frame->main;
     // Room for the introduction's whole page, which reaches 729 pixels down.
     m_window->resize(1280, 1024);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
 
 void TestInfo::cleanup()
 {
-    m_window.reset();
+    m_window = nullptr;
+    m_frame.reset();
     // No screen, message box or menu may be left behind as a window of its own.
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -156,7 +158,7 @@ Screen* TestInfo::openFromMainMenu(const char* entry, const char* screen)
         if (action->objectName() == QLatin1String(entry))
             action->trigger();
     }
-    return m_window->screen(QLatin1String(screen));
+    return m_window->findScreen(QLatin1String(screen));
 }
 
 void TestInfo::labels_showFinalLookFromFirstShow_data()
@@ -303,23 +305,67 @@ void TestInfo::linkLabel_opensItsOwnCaptionOnEachClick()
     const QString caption = clicked->text();
     // Through the window, as the system delivers them: a label out of sight gets nothing.
     QWindow* window = m_window->windowHandle();
-    const QPoint inside = clicked->mapTo(m_window.get(), QPoint(2, 2));
+    const QPoint inside = clicked->mapTo(m_window, QPoint(2, 2));
 
     QTest::mouseClick(window, Qt::LeftButton, {}, inside);
     QTest::mouseClick(window, Qt::LeftButton, {}, inside);
     QTest::mouseClick(window, Qt::RightButton, {}, inside);
     // Letting go beside the label takes the click back.
     QTest::mousePress(window, Qt::LeftButton, {}, inside);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, clicked->mapTo(m_window.get(), QPoint(-3, -3)));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, clicked->mapTo(m_window, QPoint(-3, -3)));
 
     const QUrl url = QUrl::fromUserInput(caption);
     const QList<QUrl> expected = link ? QList<QUrl>{url, url} : QList<QUrl>{};
     QCOMPARE(m_urls.opened, expected);
     if (link)
         QCOMPARE(url.scheme(), QStringLiteral("https"));
-    QCOMPARE(m_window->screen(screen), opened);
+    QCOMPARE(m_window->findScreen(screen), opened);
     QCOMPARE(m_window->mdiArea()->activeSubWindow()->widget(), opened);
     QCOMPARE(clicked->text(), caption);
+}
+
+namespace {
+QStringList g_linkLog;
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordLinkLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (QLatin1String(context.category) == QLatin1String("tessavue.links"))
+        g_linkLog << message;
+    else if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+}  // namespace
+
+void TestInfo::failedLink_isLoggedOnlyWhenAskedFor_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("logged");
+    const QString nowhere = QStringLiteral("tessavue-nowhere:page");
+    QTest::newRow("silent by default") << QString() << nowhere << false;
+    QTest::newRow("turned on") << QStringLiteral("tessavue.links=true") << nowhere << true;
+    QTest::newRow("other categories only") << QStringLiteral("tessavue.state=true") << nowhere
+                                           << false;
+    QTest::newRow("opened link") << QStringLiteral("tessavue.links=true")
+                                 << QStringLiteral("https://example.com/") << false;
+}
+
+void TestInfo::failedLink_isLoggedOnlyWhenAskedFor()
+{
+    // A link that cannot be opened leaves a line for a developer who asks for it
+    // (QT_LOGGING_RULES) and nothing otherwise.
+    QFETCH(QString, rules);
+    QFETCH(QString, address);
+    QFETCH(bool, logged);
+    g_linkLog.clear();
+    QLoggingCategory::setFilterRules(rules);
+    g_previousHandler = qInstallMessageHandler(recordLinkLog);
+    openLink(address);
+    qInstallMessageHandler(g_previousHandler);
+    QLoggingCategory::setFilterRules(QString());
+    const QStringList expected{QStringLiteral("could not open \"%1\"").arg(address)};
+    QCOMPARE(g_linkLog, logged ? expected : QStringList());
 }
 
 void TestInfo::exitEntry_closesScreenAndReopensItFresh_data()
@@ -362,7 +408,7 @@ void TestInfo::exitEntry_closesScreenAndReopensItFresh()
         texts << label->objectName() + QLatin1Char('=') + label->text();
 
     exit->trigger();
-    QVERIFY(!m_window->screen(screen));
+    QVERIFY(!m_window->findScreen(screen));
     QCOMPARE(m_window->menuBar()->actions(), m_window->mainMenuEntries());
 
     Screen* again = openFromMainMenu(entry.toLatin1(), screen.toLatin1());
@@ -393,10 +439,10 @@ void TestInfo::aboutBox_standsInForWelcomePanelUntilOk()
     QFETCH(int, key);
     QFETCH(bool, fromSysInfo);
 
-    QVERIFY(m_window->screen(QStringLiteral("frmWelcome")));
+    QVERIFY(m_window->findScreen(QStringLiteral("frmWelcome")));
     Screen* about = openFromMainMenu("mnuAbout", "frmAbout");
     QVERIFY(about);
-    QVERIFY(!m_window->screen(QStringLiteral("frmWelcome")));
+    QVERIFY(!m_window->findScreen(QStringLiteral("frmWelcome")));
     QCOMPARE(m_window->mdiArea()->activeSubWindow()->windowTitle(),
              QStringLiteral("About Tessavue Projections"));
     QCOMPARE(m_window->menuBar()->actions(), m_window->mainMenuEntries());
@@ -407,7 +453,7 @@ void TestInfo::aboutBox_standsInForWelcomePanelUntilOk()
     QVERIFY(ok->isDefault());
 
     QCOMPARE(openFromMainMenu("mnuAbout", "frmAbout"), about);
-    QVERIFY(!m_window->screen(QStringLiteral("frmWelcome")));
+    QVERIFY(!m_window->findScreen(QStringLiteral("frmWelcome")));
 
     if (fromSysInfo) {
         about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->setFocus();
@@ -418,8 +464,8 @@ void TestInfo::aboutBox_standsInForWelcomePanelUntilOk()
     else
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
-    QVERIFY(!m_window->screen(QStringLiteral("frmAbout")));
-    auto* welcome = qobject_cast<WelcomePanel*>(m_window->screen(QStringLiteral("frmWelcome")));
+    QVERIFY(!m_window->findScreen(QStringLiteral("frmAbout")));
+    auto* welcome = qobject_cast<WelcomePanel*>(m_window->findScreen(QStringLiteral("frmWelcome")));
     QVERIFY(welcome);
     QCOMPARE(welcome->versionLabelText(), QStringLiteral("Version 1.0.0"));
     QCOMPARE(m_window->mdiArea()->activeSubWindow()->widget(), welcome);
@@ -437,6 +483,11 @@ void TestInfo::aboutBox_isFixedWithEtchedSeparator()
     QCOMPARE(frame->minimumSize(), frame->maximumSize());
     QVERIFY(!frame->isMaximized());
     QVERIFY(!(frame->windowFlags() & Qt::WindowCloseButtonHint));
+    // 1467 and 1452 twips are 97.8 and 96.8 pixels: the nearest pixel, not the floor.
+    QCOMPARE(about->findChild<QPushButton*>(QStringLiteral("cmdOK"))->geometry(),
+             QRect(283, 192, 98, 23));
+    QCOMPARE(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->geometry(),
+             QRect(284, 221, 97, 23));
 
     auto* icon = about->findChild<QLabel*>(QStringLiteral("picIcon"));
     QVERIFY(icon);

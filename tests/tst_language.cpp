@@ -1,8 +1,7 @@
 // The language the program speaks is chosen from the environment it starts in. Each
 // case starts a child process with its own LANG and LANGUAGE, which builds the frame
 // the way the program does and reports the texts it shows.
-#include "info/registerinfoscreens.h"
-#include "sheets/registersheets.h"
+#include "app/assembly.h"
 #include "shell/language.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
@@ -52,10 +51,7 @@ int runChild(int argc, char* argv[], const QString& folder)
     QApplication app(argc, argv);
     const bool translated = installTranslations(app);
     const StateFolder state(folder, {});
-    Program program(state, [](MainWindow& window) {
-        registerSheets(window);
-        registerInfoScreens(window);
-    });
+    Program program(state, [&state](MainWindow& window) { assembleProgram(window, state); });
     program.start();
     MainWindow* window = program.mainWindow();
     if (!window) return 2;
@@ -64,7 +60,7 @@ int runChild(int argc, char* argv[], const QString& folder)
     report[QStringLiteral("menu")] = textsOf(window->menuBar()->actions());
     for (QAction* entry : window->mainMenuEntries())
         if (entry->objectName() == QLatin1String("mnuproj1")) entry->trigger();
-    const Screen* sheet = window->screen(QStringLiteral("Form1"));
+    const Screen* sheet = window->findScreen(QStringLiteral("Form1"));
     if (!sheet) return 3;
     report[QStringLiteral("sheetMenu")] = textsOf(window->menuBar()->actions());
     QJsonArray sheetTexts;

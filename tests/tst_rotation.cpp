@@ -1,10 +1,10 @@
-#include "sheets/registersheets.h"
 #include "sheets/rotation.h"
 #include "shell/mainwindow.h"
 #include "shell/screen.h"
 #include "shell/statefile.h"
 
 #include "childprocess.h"
+#include "programframe.h"
 #include "testfiles.h"
 
 #include <QAction>
@@ -21,6 +21,7 @@
 
 using namespace tessavue;
 using testsupport::contentOf;
+using testsupport::ProgramFrame;
 using testsupport::put;
 
 namespace {
@@ -30,30 +31,6 @@ QStringList filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
-// The frame with every sheet registered, as the program builds it.
-struct Frame {
-    explicit Frame(const QString& folder) : state(folder, {}), main(state)
-    {
-        registerSheets(main);
-        main.show();
-    }
-    void clickRotation()
-    {
-        for (QAction* a : main.mainMenuEntries())
-            if (a->objectName() == "xrand")
-                a->trigger();
-    }
-    QStringList openSheets() const
-    {
-        QStringList names;
-        for (QMdiSubWindow* w : main.mdiArea()->subWindowList())
-            if (w->isVisible())
-                names << w->widget()->objectName();
-        return names;
-    }
-    StateFolder state;
-    MainWindow main;
-};
 }  // namespace
 
 class TestRotation : public QObject {
@@ -120,8 +97,8 @@ void TestRotation::step_opensReadValueAndStoresNext()
     QFETCH(QByteArray, written);
     QTemporaryDir dir;
     put(dir.filePath("exercises.dat"), stored);
-    Frame frame(dir.path());
-    frame.clickRotation();
+    ProgramFrame frame(dir.path());
+    frame.choose("xrand");
     QCOMPARE(frame.openSheets(), opened.isEmpty() ? QStringList() : QStringList{opened});
     QCOMPARE(readStateFile(dir.filePath("exercises.dat")), std::optional<QString>(written));
     QCOMPARE(filesIn(dir.path()), QStringList{"exercises.dat"});
@@ -140,10 +117,10 @@ void TestRotation::twelveClicks_visitEverySheetOnceAndComeBack()
     QFETCH(int, start);
     QTemporaryDir dir;
     put(dir.filePath("exercises.dat"), QByteArray::number(start));
-    Frame frame(dir.path());
+    ProgramFrame frame(dir.path());
     QStringList visited;
     for (int click = 0; click < 12; ++click) {
-        frame.clickRotation();
+        frame.choose("xrand");
         const QStringList open = frame.openSheets();
         QCOMPARE(open.size(), 1);
         visited << open.first();
@@ -164,13 +141,13 @@ void TestRotation::storedValue_survivesRestart()
     // a missing file starts the cycle at its first exercise.
     QTemporaryDir dir;
     {
-        Frame frame(dir.path());
-        frame.clickRotation();
+        ProgramFrame frame(dir.path());
+        frame.choose("xrand");
         QCOMPARE(frame.openSheets(), QStringList{"Form13"});
-        frame.clickRotation();
+        frame.choose("xrand");
     }
-    Frame restarted(dir.path());
-    restarted.clickRotation();
+    ProgramFrame restarted(dir.path());
+    restarted.choose("xrand");
     QCOMPARE(restarted.openSheets(), QStringList{"Form15"});
     QCOMPARE(readStateFile(dir.filePath("exercises.dat")), std::optional<QString>("4"));
 }
@@ -180,11 +157,11 @@ void TestRotation::openSheet_isKeptButFileStillAdvances()
     // Reaching a sheet that is still open leaves it as it is; the number moves on.
     QTemporaryDir dir;
     put(dir.filePath("exercises.dat"), "12");
-    Frame frame(dir.path());
+    ProgramFrame frame(dir.path());
     Screen* open = frame.main.openScreen("Form12");
     open->setProperty("touched", true);
-    frame.clickRotation();
-    QCOMPARE(frame.main.screen("Form12"), open);
+    frame.choose("xrand");
+    QCOMPARE(frame.main.findScreen("Form12"), open);
     QVERIFY(open->property("touched").toBool());
     QCOMPARE(readStateFile(dir.filePath("exercises.dat")), std::optional<QString>("1"));
 }

@@ -1,5 +1,7 @@
 #include "drawings/sheetdata.h"
 #include "drawings/sheettable.h"
+#include "drawings/units.h"
+#include "shell/stringview.h"
 
 #include <QSet>
 #include <QTest>
@@ -31,11 +33,6 @@ Box boxOf(const SheetPicture& p)
     return {p.left, p.top, p.left + pictureWidth(p.kind), p.top + pictureHeight(p.kind)};
 }
 
-QString sheetName(const ExerciseSheet& s)
-{
-    return QString::fromLatin1(s.name.data(), qsizetype(s.name.size()));
-}
-
 // What each drawing's description says about its groups.
 struct Expected {
     const char* name;
@@ -63,6 +60,8 @@ private slots:
     void table_holdsEighteenNamedSheets();
     void sheet_matchesItsDrawing_data();
     void sheet_matchesItsDrawing();
+    void twips_roundToTheNearestPixel_data();
+    void twips_roundToTheNearestPixel();
 };
 
 void TestSheetData::table_holdsEighteenNamedSheets()
@@ -73,7 +72,7 @@ void TestSheetData::table_holdsEighteenNamedSheets()
         const QByteArray name = "Form" + QByteArray::number(n);
         const ExerciseSheet* sheet = findSheet(name.toStdString());
         QVERIFY2(sheet, name);
-        QCOMPARE(sheetName(*sheet), QString::fromLatin1(name));
+        QCOMPARE(toQString(sheet->name), QString::fromLatin1(name));
     }
     QVERIFY(!findSheet("Form19"));
     QVERIFY(!findSheet("form1"));
@@ -101,7 +100,8 @@ void TestSheetData::sheet_matchesItsDrawing()
     const Expected& expected = kExpected[row];
 
     const bool isMenuSheet = sheet->instruction == InstructionText::Short;
-    const int number = QStringView(sheetName(*sheet)).mid(4).toInt();
+    const int number = QStringView(toQString(sheet->name)).mid(4).toInt();
+    QCOMPARE(sheet->number, number);
     QCOMPARE(isMenuSheet, number <= 6);
     const bool centredSide = number >= 7 && number <= 12;
     QCOMPARE(sheet->captions[0].align, CaptionAlign::Centre);
@@ -109,7 +109,8 @@ void TestSheetData::sheet_matchesItsDrawing()
     QCOMPARE(sheet->captions[2].align, centredSide ? CaptionAlign::Centre : CaptionAlign::Left);
     QCOMPARE(sheet->viewObjectLeft, number == 5 || number == 17 ? 2400 : 2280);
     const QSet<int> orderA{2, 3, 4, 6, 7, 9, 11, 13, 17};
-    QCOMPARE(sheet->focusOrder, orderA.contains(number) ? FocusOrder::A : FocusOrder::B);
+    QCOMPARE(sheet->focusOrder, orderA.contains(number) ? FocusOrder::ObjectSideTopFront
+                                                        : FocusOrder::FrontTopSideObject);
 
     int perGroup[kRevealGroupCount] = {};
     int picturesPerGroup[kRevealGroupCount] = {};
@@ -166,5 +167,29 @@ void TestSheetData::sheet_matchesItsDrawing()
     QCOMPARE(picturesPerGroup[int(RevealGroup::Side)], 0);
 }
 
+void TestSheetData::twips_roundToTheNearestPixel_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("whole pixels") << 14880 << 992;
+    QTest::newRow("zero") << 0 << 0;
+    QTest::newRow("About OK width") << 1467 << 98;
+    QTest::newRow("About System Info width") << 1452 << 97;
+    QTest::newRow("just under half") << 7 << 0;
+    QTest::newRow("just over half") << 8 << 1;
+    QTest::newRow("left of the window") << -1200 << -80;
+    QTest::newRow("negative, rounded") << -1467 << -98;
+}
+
+void TestSheetData::twips_roundToTheNearestPixel()
+{
+    // Sizes that are not whole pixels keep their nearest pixel instead of losing the
+    // fraction.
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(twipsToPixels(twips), pixels);
+}
+
 QTEST_GUILESS_MAIN(TestSheetData)
+#include "shell/stringview.h"
 #include "tst_sheetdata.moc"

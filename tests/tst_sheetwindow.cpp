@@ -1,10 +1,12 @@
 #include "drawings/sheetdata.h"
 #include "drawings/sheettable.h"
-#include "sheets/registersheets.h"
 #include "sheets/sheetpainter.h"
 #include "sheets/sheetwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/statefile.h"
+#include "shell/stringview.h"
+
+#include "programframe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,8 +24,10 @@
 
 using namespace tessavue;
 using namespace tessavue::sheetgeometry;
+using testsupport::ProgramFrame;
 
 Q_DECLARE_METATYPE(const ExerciseSheet*)
+Q_DECLARE_METATYPE(tessavue::InstructionText)
 
 namespace {
 constexpr RevealGroup kGroups[] = {RevealGroup::Object, RevealGroup::Front, RevealGroup::Top,
@@ -107,30 +111,6 @@ void addSheetRows()
         QTest::newRow(sheet->name.data()) << sheet;
 }
 
-// The frame with every sheet registered and its welcome panel open, as the program
-// builds it.
-struct SheetFrame {
-    SheetFrame() : state(dir.path(), {}), main(state)
-    {
-        registerSheets(main);
-        main.show();
-        main.start();
-    }
-    void choose(const QString& menuEntry)
-    {
-        for (QAction* a : main.mainMenuEntries())
-            if (a->objectName() == menuEntry)
-                a->trigger();
-    }
-    QTemporaryDir dir;
-    StateFolder state;
-    MainWindow main;
-};
-
-QString nameOf(const ExerciseSheet& sheet)
-{
-    return QString::fromLatin1(sheet.name.data(), qsizetype(sheet.name.size()));
-}
 }  // namespace
 
 class TestSheetWindow : public QObject {
@@ -151,7 +131,8 @@ private slots:
     void buttons_revealTheirGroupAndCaptionForGood();
     void focusOrder_followsTheSheet_data();
     void focusOrder_followsTheSheet();
-    void shortInstruction_keepsItsWording();
+    void instructionTexts_areExact_data();
+    void instructionTexts_areExact();
 
     void problemMenu_opensSheetsThatKeepTheirState();
     void twins_areSeparateSheets();
@@ -307,7 +288,7 @@ void TestSheetWindow::openedSheet_showsInstructionsAndHidesEverythingElse()
     SheetWindow window(*sheet);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), nameOf(*sheet));
+    QCOMPARE(window.windowTitle(), toQString(sheet->name));
     QVERIFY(window.revealed().isEmpty());
     for (const QLabel* caption : window.findChildren<QLabel*>(QRegularExpression("^Label1_")))
         QVERIFY(!caption->isVisible());
@@ -322,8 +303,7 @@ void TestSheetWindow::openedSheet_showsInstructionsAndHidesEverythingElse()
     QCOMPARE(window.button(RevealGroup::Side)->width(), 113);
     QCOMPARE(window.menuEntries().size(), 1);
     QCOMPARE(window.menuEntries().first()->text(), QString("Exit"));
-    QCOMPARE(window.menuEntries().first()->objectName(),
-             "mnuexit" + nameOf(*sheet).mid(4));
+    QCOMPARE(window.menuEntries().first()->objectName(), "mnuexit" + toQString(sheet->name).mid(4));
     // The window is exactly as it paints: all white but the divider.
     const QImage shot = window.grab(QRect(0, 0, 993, 600)).toImage();
     QCOMPARE(shot.pixel(500, 20), qRgb(255, 255, 255));
@@ -383,9 +363,10 @@ void TestSheetWindow::focusOrder_followsTheSheet()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const QStringList order = sheet->focusOrder == FocusOrder::A
-                                  ? QStringList{"VIEW OBJECT", "SIDE VIEW", "TOP VIEW", "FRONT VIEW"}
-                                  : QStringList{"FRONT VIEW", "TOP VIEW", "SIDE VIEW", "VIEW OBJECT"};
+    const QStringList order =
+        sheet->focusOrder == FocusOrder::ObjectSideTopFront
+            ? QStringList{"VIEW OBJECT", "SIDE VIEW", "TOP VIEW", "FRONT VIEW"}
+            : QStringList{"FRONT VIEW", "TOP VIEW", "SIDE VIEW", "VIEW OBJECT"};
     QTRY_VERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
     for (int i = 0; i <= order.size(); ++i) {
         auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
@@ -395,34 +376,57 @@ void TestSheetWindow::focusOrder_followsTheSheet()
     }
 }
 
-void TestSheetWindow::shortInstruction_keepsItsWording()
+void TestSheetWindow::instructionTexts_areExact_data()
+{
+    QTest::addColumn<InstructionText>("text");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<QString>("shown");
+    const QString shortText = QStringLiteral(
+        "Read the Introduction before starting\r\n\r\nClick on VIEW OBJECT.\r\n\r\n"
+        "Draw the FONT VIEW, TOP VIEW, AND SIDE VIEW\r\n\r\nClick on each view to check your "
+        "work.");
+    QTest::newRow("Short") << InstructionText::Short << shortText
+                           << QString(shortText).replace("\r\n", "\n");
+    const QString first = QStringLiteral(
+        "Click on VIEW OBJECT . Draw the FRONT VIEW, the TOP VIEW, and the SIDE VIEW before you "
+        "actually click on each view.");
+    const QString second = QStringLiteral(
+        "Click on FRONT, TOP and SIDE VIEWS.Draw the object in 3 dimensions before clicking of "
+        "VIEW OBJECT.");
+    const QString orLine = QString(35, ' ') + "OR";
+    // Every CR LF, lone CR and lone LF is a line break of its own.
+    QTest::newRow("TwoProcedure") << InstructionText::TwoProcedure
+                                  << "Procedure 1\r\n\n" + first + "\r\n\n\r\n" + orLine +
+                                         "\n\r\n\rProcedure 2\r\n\n" + second + "\n\n\r\n\r"
+                                  << "Procedure 1\n\n" + first + "\n\n\n" + orLine +
+                                         "\n\n\nProcedure 2\n\n" + second + "\n\n\n\n";
+}
+
+void TestSheetWindow::instructionTexts_areExact()
 {
     // The instruction texts are exact, down to their line breaks and slips.
-    const QString shortText = instructionText(InstructionText::Short);
-    QCOMPARE(shortText.size(), 151);
-    QVERIFY(shortText.contains("Draw the FONT VIEW, TOP VIEW, AND SIDE VIEW"));
-    const QString twoProcedure = instructionText(InstructionText::TwoProcedure);
-    QCOMPARE(twoProcedure.size(), 292);
-    QVERIFY(twoProcedure.endsWith("VIEW OBJECT.\n\n\r\n\r"));
-    QVERIFY(twoProcedure.contains("\r\n\n\r\n" + QString(35, ' ') + "OR\n\r\n\rProcedure 2"));
-    QCOMPARE(instructionDisplayText(InstructionText::TwoProcedure).count('\n'), 14);
+    QFETCH(InstructionText, text);
+    QFETCH(QString, exact);
+    QFETCH(QString, shown);
+    QCOMPARE(instructionText(text), exact);
+    QCOMPARE(instructionDisplayText(text), shown);
 }
 
 void TestSheetWindow::problemMenu_opensSheetsThatKeepTheirState()
 {
     // "Problem 1" opens Form1 maximized with its "Exit" in the menu bar; a second
     // click keeps what was revealed.
-    SheetFrame frame;
+    ProgramFrame frame;
     MainWindow& main = frame.main;
     frame.choose("mnuproj1");
-    auto* sheet = qobject_cast<SheetWindow*>(main.screen("Form1"));
+    auto* sheet = qobject_cast<SheetWindow*>(main.findScreen("Form1"));
     QVERIFY(sheet);
     QVERIFY(sheet->parentWidget()->isMaximized());
     QCOMPARE(main.menuBar()->actions().size(), 1);
     QCOMPARE(main.menuBar()->actions().first()->objectName(), QString("mnuexit1"));
     sheet->button(RevealGroup::Front)->click();
     frame.choose("mnuproj1");
-    QCOMPARE(main.screen("Form1"), sheet);
+    QCOMPARE(main.findScreen("Form1"), sheet);
     QVERIFY(sheet->revealed().contains(RevealGroup::Front));
     for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6"})
         QVERIFY(main.openScreen(name));
@@ -431,7 +435,7 @@ void TestSheetWindow::problemMenu_opensSheetsThatKeepTheirState()
 void TestSheetWindow::twins_areSeparateSheets()
 {
     // A problem's sheet and its rotation twin reveal independently.
-    SheetFrame frame;
+    ProgramFrame frame;
     MainWindow& main = frame.main;
     auto* menuSheet = qobject_cast<SheetWindow*>(main.openScreen("Form1"));
     auto* twin = qobject_cast<SheetWindow*>(main.openScreen("Form13"));
@@ -445,20 +449,21 @@ void TestSheetWindow::twins_areSeparateSheets()
 void TestSheetWindow::exit_closesOnlyThatSheet_andReopensFresh()
 {
     // "Exit" closes just its sheet; reopening starts from nothing revealed.
-    SheetFrame frame;
+    ProgramFrame frame;
     MainWindow& main = frame.main;
     auto* one = qobject_cast<SheetWindow*>(main.openScreen("Form1"));
     auto* two = qobject_cast<SheetWindow*>(main.openScreen("Form2"));
     one->button(RevealGroup::Object)->click();
     two->menuEntries().first()->trigger();
-    QVERIFY(!main.screen("Form2"));
-    QCOMPARE(main.screen("Form1"), one);
+    QVERIFY(!main.findScreen("Form2"));
+    QCOMPARE(main.findScreen("Form1"), one);
     one->parentWidget()->close();  // the window's own close control
-    QVERIFY(!main.screen("Form1"));
+    QVERIFY(!main.findScreen("Form1"));
     auto* again = qobject_cast<SheetWindow*>(main.openScreen("Form1"));
     QVERIFY(again->revealed().isEmpty());
     QVERIFY(main.isVisible());
 }
 
 QTEST_MAIN(TestSheetWindow)
+#include "shell/stringview.h"
 #include "tst_sheetwindow.moc"

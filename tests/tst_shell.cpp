@@ -1,3 +1,4 @@
+#include "app/assembly.h"
 #include "shell/agreescreen.h"
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
@@ -6,6 +7,7 @@
 #include "shell/statefile.h"
 #include "shell/welcomepanel.h"
 
+#include "programframe.h"
 #include "testfiles.h"
 
 #include <QAction>
@@ -25,6 +27,7 @@
 
 using namespace tessavue;
 using testsupport::contentOf;
+using testsupport::ProgramFrame;
 using testsupport::put;
 
 namespace {
@@ -43,6 +46,11 @@ public:
     }
 };
 
+MainWindow::ScreenFactory fake(bool withMenu, Screen::Placement placement)
+{
+    return [=](const QString& name) { return new FakeScreen(name, withMenu, placement); };
+}
+
 QStringList captions(const QList<QAction*>& actions)
 {
     QStringList result;
@@ -50,6 +58,29 @@ QStringList captions(const QList<QAction*>& actions)
         result << a->text();
     return result;
 }
+// One start of the program on a program folder of its own, agree.dat and license.txt
+// as given (a null content leaves the file out).
+struct Start {
+    explicit Start(const QByteArray& agree, const QByteArray& license = {})
+        : state(dir.path(), {}),
+          program(state, [this](MainWindow& window) { assembleProgram(window, state); })
+    {
+        if (!agree.isNull())
+            put(dir.filePath("agree.dat"), agree);
+        if (!license.isNull())
+            put(dir.filePath("license.txt"), license);
+    }
+    AgreeScreen* agree() const { return program.agreeScreen(); }
+    void acceptAndGoOn() const
+    {
+        agree()->findChild<QRadioButton*>("Option1")->click();
+        agree()->findChild<QPushButton*>("Command1")->click();
+    }
+
+    QTemporaryDir dir;
+    StateFolder state;
+    Program program;
+};
 }  // namespace
 
 class TestShell : public QObject {
@@ -76,9 +107,11 @@ private slots:
     void activeChildMenu_replacesMainMenu();
     void normalScreen_opensNormalOverMaximizedChild();
     void welcomePanel_showsVersionAndCannotBeClosed();
-
-private:
-    QTemporaryDir m_program;
+    void closingActiveChild_activatesThePreviousOne_data();
+    void closingActiveChild_activatesThePreviousOne();
+    void exitAfterAboutAndIntroduction_returnsToWelcomePanel();
+    void caption_namesOnlyAMaximizedActiveChild_data();
+    void caption_namesOnlyAMaximizedActiveChild();
 };
 
 void TestShell::cleanup()
@@ -142,11 +175,8 @@ void TestShell::pendingAgreement_showsLicenseWithFocusAndTabOrder()
 {
     // At first start the agreement shows the licence, focus in the text, Tab going
     // through the options to the buttons.
-    QTemporaryDir dir;
-    put(dir.filePath("agree.dat"), "no\r\n");
-    put(dir.filePath("license.txt"), "First line\r\nSecond line\r\n");
-    const StateFolder state(dir.path(), {});
-    Program program(state, {});
+    Start start("no\r\n", "First line\r\nSecond line\r\n");
+    Program& program = start.program;
     program.start();
     AgreeScreen* agree = program.agreeScreen();
     QVERIFY(agree);
@@ -185,11 +215,9 @@ void TestShell::pendingAgreement_showsLicenseWithFocusAndTabOrder()
 void TestShell::acceptedAgreement_writesYesAndOpensMainWindow()
 {
     // Accepting records "yes" and leads to the frame; the next start skips the screen.
-    QTemporaryDir dir;
-    put(dir.filePath("agree.dat"), "no\r\n");
-    const StateFolder state(dir.path(), {});
+    Start start("no\r\n");
     {
-        Program program(state, {});
+        Program& program = start.program;
         program.start();
         AgreeScreen* agree = program.agreeScreen();
         agree->findChild<QRadioButton*>("Option1")->click();
@@ -197,9 +225,9 @@ void TestShell::acceptedAgreement_writesYesAndOpensMainWindow()
         QVERIFY(program.mainWindow());
         QVERIFY(program.mainWindow()->isVisible());
         QVERIFY(!program.agreeScreen());
-        QCOMPARE(readStateFile(dir.filePath("agree.dat")), std::optional<QString>("yes"));
+        QCOMPARE(readStateFile(start.dir.filePath("agree.dat")), std::optional<QString>("yes"));
     }
-    Program again(state, {});
+    Program again(start.state, {});
     again.start();
     QVERIFY(!again.agreeScreen());
     QVERIFY(again.mainWindow());
@@ -221,10 +249,8 @@ void TestShell::declinedAgreement_endsWithoutWriting()
     // Every way out but an accepted "Next >" ends the program and leaves "no".
     QFETCH(QString, option);
     QFETCH(QString, button);
-    QTemporaryDir dir;
-    put(dir.filePath("agree.dat"), "no\r\n");
-    const StateFolder state(dir.path(), {});
-    Program program(state, {});
+    Start start("no\r\n");
+    Program& program = start.program;
     QSignalSpy ended(&program, &Program::ended);
     program.start();
     AgreeScreen* agree = program.agreeScreen();
@@ -237,67 +263,56 @@ void TestShell::declinedAgreement_endsWithoutWriting()
         QTest::mouseClick(agree->findChild<QPushButton*>(button), Qt::LeftButton);
     QCOMPARE(ended.count(), 1);
     QVERIFY(!program.mainWindow());
-    QCOMPARE(contentOf(dir.filePath("agree.dat")), QByteArray("no\r\n"));
+    QCOMPARE(contentOf(start.dir.filePath("agree.dat")), QByteArray("no\r\n"));
     agree->hide();
 }
 
 void TestShell::acceptWhenAgreeCannotBeWritten_stillOpensMainWindow()
 {
     // A folder that refuses the write must not stop the user who just accepted.
-    QTemporaryDir dir;
-    const StateFolder state(dir.path(), {});
-    QVERIFY(QDir(dir.path()).mkdir("agree.dat"));  // unreadable and unwritable
-    Program program(state, {});
-    program.start();
-    QVERIFY(program.agreeScreen());
-    program.agreeScreen()->findChild<QRadioButton*>("Option1")->click();
-    program.agreeScreen()->findChild<QPushButton*>("Command1")->click();
-    QVERIFY(program.mainWindow());
-    QVERIFY(QFileInfo(dir.filePath("agree.dat")).isDir());
+    Start start({});
+    QVERIFY(QDir(start.dir.path()).mkdir("agree.dat"));  // unreadable and unwritable
+    start.program.start();
+    QVERIFY(start.agree());
+    start.acceptAndGoOn();
+    QVERIFY(start.program.mainWindow());
+    QVERIFY(QFileInfo(start.dir.filePath("agree.dat")).isDir());
 }
 
 void TestShell::missingLicense_showsEmptyTextAndStillWorks()
 {
     // Without its text the agreement still shows and can be accepted.
-    QTemporaryDir dir;
-    put(dir.filePath("agree.dat"), "no");
-    const StateFolder state(dir.path(), {});
-    Program program(state, {});
-    program.start();
-    QCOMPARE(program.agreeScreen()->findChild<QPlainTextEdit*>("Text1")->toPlainText(), QString());
-    program.agreeScreen()->findChild<QRadioButton*>("Option1")->click();
-    program.agreeScreen()->findChild<QPushButton*>("Command1")->click();
-    QVERIFY(program.mainWindow());
+    Start start("no");
+    start.program.start();
+    QCOMPARE(start.agree()->findChild<QPlainTextEdit*>("Text1")->toPlainText(), QString());
+    start.acceptAndGoOn();
+    QVERIFY(start.program.mainWindow());
 }
 
 void TestShell::acceptedBefore_goesStraightToMainWindow()
 {
     // Anything but "no" opens the frame with its welcome panel, and no agreement.
-    QTemporaryDir dir;
-    put(dir.filePath("agree.dat"), "yes\r\n");
-    const StateFolder state(dir.path(), {});
-    Program program(state, {});
+    Start start("yes\r\n");
+    Program& program = start.program;
     program.start();
     QVERIFY(!program.agreeScreen());
     MainWindow* main = program.mainWindow();
     QVERIFY(main && main->isVisible());
     QCOMPARE(main->objectName(), QString("MDIForm1"));
-    // Like any MDI frame, the caption names the maximized child after its own.
-    QVERIFY(main->windowTitle().startsWith("MDIForm1"));
-    QVERIFY(main->screen("frmWelcome"));
+    // Like any MDI frame, the caption names the maximized active child after its own.
+    QCOMPARE(main->windowTitle(), QString("MDIForm1 - [Welcome]"));
+    QVERIFY(main->findScreen("frmWelcome"));
     QCOMPARE(main->mdiArea()->subWindowList().size(), 1);
 }
 
 void TestShell::mainMenu_hasElevenEntriesInOrder()
 {
     // The menu bar is one row of eleven commands with exact captions and no access keys.
-    QTemporaryDir dir;
-    const StateFolder state(dir.path(), {});
-    MainWindow main(state);
-    main.start();
-    const QStringList expected{"Help",      "Introduction", "Problem 1",    "Problem 2",
-                               "Problem 3", "Problem 4",    "Problem 5",    "Problem 6",
-                               "12  Problems", "About",     "Exit"};
+    ProgramFrame frame;
+    MainWindow& main = frame.main;
+    const QStringList expected{"Help",         "Introduction", "Problem 1", "Problem 2",
+                               "Problem 3",    "Problem 4",    "Problem 5", "Problem 6",
+                               "12  Problems", "About",        "Exit"};
     QCOMPARE(captions(main.menuBar()->actions()), expected);
     for (QAction* a : main.menuBar()->actions())
         QVERIFY(!a->menu());
@@ -306,11 +321,9 @@ void TestShell::mainMenu_hasElevenEntriesInOrder()
 void TestShell::openScreen_opensOnceAndKeepsState()
 {
     // A second open of an open screen neither resets it nor brings it to the front.
-    QTemporaryDir dir;
-    const StateFolder state(dir.path(), {});
-    MainWindow main(state);
-    main.registerScreen("A", [] { return new FakeScreen("A", true, Screen::Placement::Normal); });
-    main.registerScreen("B", [] { return new FakeScreen("B", true, Screen::Placement::Normal); });
+    MainWindow main;
+    main.registerScreen("A", fake(true, Screen::Placement::Normal));
+    main.registerScreen("B", fake(true, Screen::Placement::Normal));
     main.show();
     g_fakeScreensBuilt = 0;
     Screen* a = main.openScreen("A");
@@ -328,15 +341,13 @@ void TestShell::openScreen_opensOnceAndKeepsState()
 void TestShell::closedScreen_reopensFromScratch()
 {
     // Closing discards a screen; the next open builds it anew.
-    QTemporaryDir dir;
-    const StateFolder state(dir.path(), {});
-    MainWindow main(state);
-    main.registerScreen("A", [] { return new FakeScreen("A", true, Screen::Placement::Maximized); });
+    MainWindow main;
+    main.registerScreen("A", fake(true, Screen::Placement::Maximized));
     main.show();
     g_fakeScreensBuilt = 0;
     main.openScreen("A")->setProperty("touched", true);
-    main.screen("A")->menuEntries().first()->trigger();
-    QVERIFY(!main.screen("A"));
+    main.findScreen("A")->menuEntries().first()->trigger();
+    QVERIFY(!main.findScreen("A"));
     Screen* again = main.openScreen("A");
     QCOMPARE(g_fakeScreensBuilt, 2);
     QVERIFY(!again->property("touched").toBool());
@@ -350,51 +361,45 @@ void TestShell::closedScreen_reopensFromScratch()
 void TestShell::activeChildMenu_replacesMainMenu()
 {
     // The active child's own menu stands in the menu bar; without one, the main menu.
-    QTemporaryDir dir;
-    const StateFolder state(dir.path(), {});
-    MainWindow main(state);
-    main.registerScreen("A", [] { return new FakeScreen("A", true, Screen::Placement::Maximized); });
+    ProgramFrame frame;
+    MainWindow& main = frame.main;
+    main.registerScreen("A", fake(true, Screen::Placement::Maximized));
     main.show();
-    main.start();
     QCOMPARE(main.menuBar()->actions(), main.mainMenuEntries());
     Screen* a = main.openScreen("A");
     QCOMPARE(main.menuBar()->actions(), a->menuEntries());
     main.mdiArea()->setActiveSubWindow(
-        qobject_cast<QMdiSubWindow*>(main.screen("frmWelcome")->parentWidget()));
+        qobject_cast<QMdiSubWindow*>(main.findScreen("frmWelcome")->parentWidget()));
     QCOMPARE(main.menuBar()->actions(), main.mainMenuEntries());
     main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
     QCOMPARE(captions(main.menuBar()->actions()), QStringList{"Exit"});
     main.menuBar()->actions().first()->trigger();
     QTRY_COMPARE(main.menuBar()->actions(), main.mainMenuEntries());
-    QVERIFY(main.screen("frmWelcome"));
+    QVERIFY(main.findScreen("frmWelcome"));
 }
 
 void TestShell::normalScreen_opensNormalOverMaximizedChild()
 {
     // A screen meant to open normal does so even while a maximized child is active.
-    QTemporaryDir dir;
-    const StateFolder state(dir.path(), {});
-    MainWindow main(state);
-    main.registerScreen("N", [] { return new FakeScreen("N", true, Screen::Placement::Normal); });
+    ProgramFrame frame;
+    MainWindow& main = frame.main;
+    main.registerScreen("N", fake(true, Screen::Placement::Normal));
     main.show();
-    main.start();
-    QVERIFY(main.screen("frmWelcome")->parentWidget()->isMaximized());
+    QVERIFY(main.findScreen("frmWelcome")->parentWidget()->isMaximized());
     Screen* normal = main.openScreen("N");
     QVERIFY(!normal->parentWidget()->isMaximized());
     QCOMPARE(main.mdiArea()->activeSubWindow(), normal->parentWidget());
     // The maximized panel behind it stays as it was.
-    QVERIFY(main.screen("frmWelcome")->parentWidget()->isMaximized());
+    QVERIFY(main.findScreen("frmWelcome")->parentWidget()->isMaximized());
 }
 
 void TestShell::welcomePanel_showsVersionAndCannotBeClosed()
 {
     // The panel carries the version text and offers no control to close it.
-    QTemporaryDir dir;
-    const StateFolder state(dir.path(), {});
-    MainWindow main(state);
+    ProgramFrame frame;
+    MainWindow& main = frame.main;
     main.show();
-    main.start();
-    auto* welcome = qobject_cast<WelcomePanel*>(main.screen("frmWelcome"));
+    auto* welcome = qobject_cast<WelcomePanel*>(main.findScreen("frmWelcome"));
     QVERIFY(welcome);
     QCOMPARE(welcome->versionLabelText(), QString("Version 1.0.0"));
     QCOMPARE(welcome->findChild<QLabel*>("Label3")->text(), QString("Tessavue Projections"));
@@ -405,6 +410,117 @@ void TestShell::welcomePanel_showsVersionAndCannotBeClosed()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowSystemMenuHint));
     QVERIFY(welcome->menuEntries().isEmpty());
+}
+
+void TestShell::closingActiveChild_activatesThePreviousOne_data()
+{
+    // Steps: "+X" opens X, "*X" activates X, "-X" closes X. The last child left
+    // active must be the one named, whatever order Qt created the children in.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("active");
+    QTest::newRow("the one opened before") << QStringList{"+A", "+B", "+C", "-C"} << "B";
+    QTest::newRow("activated later than created")
+        << QStringList{"+A", "+B", "+C", "*A", "-A"} << "C";
+    QTest::newRow("back through history")
+        << QStringList{"+A", "+B", "+C", "*A", "*B", "-B", "-A"} << "C";
+    QTest::newRow("closing another keeps the active one")
+        << QStringList{"+A", "+B", "+C", "*A", "-B"} << "A";
+    QTest::newRow("reopened counts as new")
+        << QStringList{"+A", "+B", "-A", "+A", "*B", "-B"} << "A";
+    QTest::newRow("last one closed") << QStringList{"+A", "-A"} << "";
+}
+
+void TestShell::closingActiveChild_activatesThePreviousOne()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, active);
+    MainWindow main;
+    for (const char* name : {"A", "B", "C"})
+        main.registerScreen(name, fake(true, Screen::Placement::Normal));
+    main.show();
+    for (const QString& step : steps) {
+        const QString name = step.mid(1);
+        if (step.startsWith('+'))
+            QVERIFY(main.openScreen(name));
+        else if (step.startsWith('*'))
+            main.mdiArea()->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow*>(main.findScreen(name)->parentWidget()));
+        else
+            main.closeScreen(name);
+    }
+    const QMdiSubWindow* current = main.mdiArea()->currentSubWindow();
+    QCOMPARE(current ? current->widget()->objectName() : QString(), active);
+    // The menu bar follows the child that became active.
+    const bool withOwnMenu = current != nullptr;
+    QCOMPARE(main.menuBar()->actions() == main.mainMenuEntries(), !withOwnMenu);
+}
+
+void TestShell::exitAfterAboutAndIntroduction_returnsToWelcomePanel()
+{
+    // Introduction open, a click on the welcome panel, About, OK, Problem 1, its
+    // "Exit": the welcome panel was active before the sheet, so it is again, with the
+    // main menu -- not the introduction, which only Qt's creation order would pick.
+    ProgramFrame frame;
+    MainWindow& main = frame.main;
+    frame.choose("mnuresour");
+    QCOMPARE(frame.activeScreen(), QString("Form19"));
+    main.mdiArea()->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(main.findScreen("frmWelcome")->parentWidget()));
+    frame.choose("mnuAbout");
+    main.findScreen("frmAbout")->findChild<QPushButton*>("cmdOK")->click();
+    QVERIFY(main.findScreen("frmWelcome"));
+    frame.choose("mnuproj1");
+    QCOMPARE(frame.activeScreen(), QString("Form1"));
+    main.menuBar()->actions().first()->trigger();  // the sheet's "Exit"
+    QVERIFY(!main.findScreen("Form1"));
+    QCOMPARE(frame.activeScreen(), QString("frmWelcome"));
+    QCOMPARE(main.menuBar()->actions(), main.mainMenuEntries());
+    QCOMPARE(main.windowTitle(), QString("MDIForm1 - [Welcome]"));
+}
+
+void TestShell::caption_namesOnlyAMaximizedActiveChild_data()
+{
+    // Steps: a main-menu entry's object name, "exit" for the active child's "Exit",
+    // "welcome" for a click on the welcome panel, "ok" for the About box's OK.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("captions");  // after each step
+    const QString welcome = "MDIForm1 - [Welcome]";
+    QTest::newRow("a sheet and its Exit")
+        << QStringList{"mnuproj1", "exit"} << QStringList{"MDIForm1 - [Form1]", welcome};
+    QTest::newRow("two sheets, one closed")
+        << QStringList{"mnuproj1", "mnuproj2", "exit", "welcome"}
+        << QStringList{"MDIForm1 - [Form1]", "MDIForm1 - [Form2]", "MDIForm1 - [Form1]", welcome};
+    QTest::newRow("normal children name nothing")
+        << QStringList{"mnuresour", "welcome", "mnuAbout", "ok", "mnuresour"}
+        << QStringList{"MDIForm1", welcome, "MDIForm1", welcome, welcome};
+    QTest::newRow("help over a sheet")
+        << QStringList{"mnuproj3", "mnuHelp1", "exit", "exit"}
+        << QStringList{"MDIForm1 - [Form3]", "MDIForm1 - [Help 1 -- General Information]",
+                       "MDIForm1 - [Form3]", welcome};
+}
+
+void TestShell::caption_namesOnlyAMaximizedActiveChild()
+{
+    // One rule through every open, close and activation: "MDIForm1 - [title]" while
+    // the active child is maximized, plain "MDIForm1" otherwise.
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, captions);
+    ProgramFrame frame;
+    MainWindow& main = frame.main;
+    QCOMPARE(main.windowTitle(), QString("MDIForm1 - [Welcome]"));
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QString& step = steps[i];
+        if (step == "exit")
+            main.menuBar()->actions().first()->trigger();
+        else if (step == "welcome")
+            main.mdiArea()->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow*>(main.findScreen("frmWelcome")->parentWidget()));
+        else if (step == "ok")
+            main.findScreen("frmAbout")->findChild<QPushButton*>("cmdOK")->click();
+        else
+            frame.choose(step);
+        QCOMPARE(main.windowTitle(), captions[i]);
+    }
 }
 
 QTEST_MAIN(TestShell)

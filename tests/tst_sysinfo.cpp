@@ -3,7 +3,6 @@
 #include "platform/sysinfo.h"
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
-#include "shell/statefile.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -279,11 +278,10 @@ void TestSysInfo::aboutSysInfoButton_startsToolOrShowsNotice()
         tools.startable.insert(tool);
     }
 
-    const StateFolder state{QString(), QString()};
-    MainWindow window(state);
+    MainWindow window;
     QList<QWidget*> noticeParents;
-    window.registerScreen(QStringLiteral("frmAbout"), [&] {
-        return new AboutBox(window, tools, [&](QWidget* parent) { noticeParents << parent; });
+    window.registerScreen(QStringLiteral("frmAbout"), [&](const QString& name) {
+        return new AboutBox(name, tools, [&](QWidget* parent) { noticeParents << parent; });
     });
     Screen* about = window.openScreen(QStringLiteral("frmAbout"));
     QVERIFY(about);
@@ -296,7 +294,7 @@ void TestSysInfo::aboutSysInfoButton_startsToolOrShowsNotice()
     const QList<QWidget*> expectedParents =
         toolInstalled ? QList<QWidget*>{} : QList<QWidget*>{about};
     QCOMPARE(noticeParents, expectedParents);
-    QCOMPARE(window.screen(QStringLiteral("frmAbout")), about);
+    QCOMPARE(window.findScreen(QStringLiteral("frmAbout")), about);
 }
 
 QTEST_MAIN(TestSysInfo)

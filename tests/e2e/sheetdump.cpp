@@ -45,7 +45,9 @@ void printSheet(const ExerciseSheet& sheet, bool last)
     std::printf("    \"panel\": [%d, %d, %d, %d],\n", sheet.panelLeft, sheet.panelTop,
                 sheetgeometry::panelWidth(sheet.instruction), sheetgeometry::kPanelHeight);
     std::printf("    \"viewObjectLeft\": %d,\n", sheet.viewObjectLeft);
-    std::printf("    \"focusOrder\": \"%s\",\n", sheet.focusOrder == FocusOrder::A ? "A" : "B");
+    std::printf("    \"focusOrder\": \"%s\",\n", sheet.focusOrder == FocusOrder::ObjectSideTopFront
+                                                     ? "ObjectSideTopFront"
+                                                     : "FrontTopSideObject");
     std::printf("    \"captions\": [");
     for (std::size_t i = 0; i < sheet.captions.size(); ++i) {
         const ViewCaption& c = sheet.captions[i];

@@ -1,4 +1,4 @@
-// The labels the information screens are built from.
+// Labels whose caption is a web address that a click opens.
 #pragma once
 
 class QFont;
@@ -8,11 +8,6 @@ class QString;
 class QWidget;
 
 namespace tessavue {
-
-// A plain-text label in a fixed box: the text wraps at word boundaries to the box's
-// width and is cut off at its edges. CR LF in the text is one line break.
-QLabel* addLabel(QWidget* parent, const char* name, const QRect& box, const QString& text,
-                 const QFont& font);
 
 enum class LinkSize {
     FixedBox,  // wraps and clips like any other label

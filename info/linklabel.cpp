@@ -1,6 +1,7 @@
-#include "info/labels.h"
+#include "info/linklabel.h"
 
 #include "info/openlink.h"
+#include "shell/labels.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,27 +22,7 @@ protected:
             openLink(text());
     }
 };
-
-void setUp(QLabel* label, const char* name, const QRect& box, const QString& text,
-           const QFont& font)
-{
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    label->setFont(font);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(box);
-}
 }  // namespace
-
-QLabel* addLabel(QWidget* parent, const char* name, const QRect& box, const QString& text,
-                 const QFont& font)
-{
-    auto* label = new QLabel(parent);
-    setUp(label, name, box, text, font);
-    return label;
-}
 
 QLabel* addLinkLabel(QWidget* parent, const char* name, const QRect& box, const QString& address,
                      const QFont& font, LinkSize size)
@@ -49,7 +30,7 @@ QLabel* addLinkLabel(QWidget* parent, const char* name, const QRect& box, const 
     auto* label = new LinkLabel(parent);
     QFont underlined = font;
     underlined.setUnderline(true);
-    setUp(label, name, box, address, underlined);
+    setUpLabel(label, name, box, address, underlined);
 
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
