@@ -4,7 +4,7 @@
 
 namespace tessavue {
 
-// "frmHelp1": one page of general information about the program and its publisher.
+// The help screen: one page of general information about the program and its publisher.
 class HelpScreen : public Screen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HelpScreen)

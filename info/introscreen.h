@@ -4,7 +4,8 @@
 
 namespace tessavue {
 
-// "Form19": what the program is for, and links to two outside learning resources.
+// The introduction screen: what the program is for, and links to two outside learning
+// resources.
 class IntroScreen : public Screen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(IntroScreen)

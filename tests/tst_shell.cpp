@@ -102,6 +102,8 @@ private slots:
     void acceptedBefore_goesStraightToMainWindow();
 
     void mainMenu_hasElevenEntriesInOrder();
+    void mainMenuEntry_opensItsScreen_data();
+    void mainMenuEntry_opensItsScreen();
     void openScreen_opensOnceAndKeepsState();
     void closedScreen_reopensFromScratch();
     void activeChildMenu_replacesMainMenu();
@@ -316,6 +318,33 @@ void TestShell::mainMenu_hasElevenEntriesInOrder()
     QCOMPARE(captions(main.menuBar()->actions()), expected);
     for (QAction* a : main.menuBar()->actions())
         QVERIFY(!a->menu());
+}
+
+void TestShell::mainMenuEntry_opensItsScreen_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Help") << "mnuHelp1" << "frmHelp1" << "Help 1 -- General Information";
+    QTest::newRow("Introduction") << "mnuresour" << "Form19" << "Form19";
+    for (int i = 1; i <= 6; ++i) {
+        const QString entry = i == 6 ? QString("mnu6") : QString("mnuproj%1").arg(i);
+        const QString sheet = QString("Form%1").arg(i);
+        QTest::addRow("Problem %d", i) << entry << sheet << sheet;
+    }
+    QTest::newRow("About") << "mnuAbout" << "frmAbout" << "About Tessavue Projections";
+}
+
+void TestShell::mainMenuEntry_opensItsScreen()
+{
+    // Each entry, found by its object name, opens its own screen as the active child.
+    QFETCH(QString, entry);
+    QFETCH(QString, screen);
+    QFETCH(QString, title);
+    ProgramFrame frame;
+    frame.choose(entry);
+    QCOMPARE(frame.activeScreen(), screen);
+    QCOMPARE(frame.main.findScreen(screen)->windowTitle(), title);
 }
 
 void TestShell::openScreen_opensOnceAndKeepsState()

@@ -8,7 +8,8 @@ accessibility bus by its process id, driven with real pointer clicks and key pre
 names and screenshots.
 
 A new test module is a file named test_<topic>.py in this folder whose test classes
-derive from E2ETest; run-e2e.sh finds and runs every such file.
+derive from E2ETest and are named <Something>Tests (run-e2e.sh clears the artefacts of
+earlier runs by that pattern); run-e2e.sh finds and runs every such file.
 """
 
 import contextlib
