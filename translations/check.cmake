@@ -1,6 +1,7 @@
 # Fails when a .ts file lacks a translation: lupdate rescans the sources into a copy
 # of each file, so texts added since the last update show up as unfinished as well.
-#   cmake -DLUPDATE=... -DSOURCES=<list file> -DWORK_DIR=... -DTS_FILES=<a;b> -P check.cmake
+#   cmake -DLUPDATE=... -DSOURCES=<list file> -DINCLUDE=<source root> -DWORK_DIR=...
+#         -DTS_FILES=<a;b> -P check.cmake
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(failures "")
@@ -9,7 +10,8 @@ foreach(ts ${TS_FILES})
     set(copy ${WORK_DIR}/${name})
     file(COPY_FILE ${ts} ${copy})
     execute_process(
-        COMMAND ${LUPDATE} -locations none -no-obsolete -no-ui-lines @${SOURCES} -ts ${copy}
+        COMMAND ${LUPDATE} -locations none -no-obsolete -no-ui-lines -I ${INCLUDE} @${SOURCES}
+                -ts ${copy}
         RESULT_VARIABLE status
         OUTPUT_VARIABLE report
         ERROR_VARIABLE report)

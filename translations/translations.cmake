@@ -44,6 +44,7 @@ function(tessavue_add_translation_check)
         COMMAND ${CMAKE_COMMAND}
             -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
             -DSOURCES=${CMAKE_BINARY_DIR}/translations/sources.lst
+            -DINCLUDE=${CMAKE_SOURCE_DIR}
             "-DTS_FILES=${TESSAVUE_TS_FILES}"
             -DWORK_DIR=${CMAKE_BINARY_DIR}/translations/check
             -P ${CMAKE_SOURCE_DIR}/translations/check.cmake)
