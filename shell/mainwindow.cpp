@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace tessavue {
 
 namespace {
@@ -178,7 +180,9 @@ void MainWindow::showMenuOf(QMdiSubWindow* active)
     const QList<QAction*>& entries =
         screen && !screen->menuEntries().isEmpty() ? screen->menuEntries() : m_mainMenu;
     QMenuBar* bar = menuBar();
-    if (bar->actions() == entries)
+    // Not QList's ==: Qt 6.4 hands two empty lists' null data to memcmp.
+    const QList<QAction*> shown = bar->actions();
+    if (std::ranges::equal(shown, entries))
         return;
     bar->clear();
     bar->addActions(entries);

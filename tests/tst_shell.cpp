@@ -464,6 +464,7 @@ void TestShell::closingActiveChild_activatesThePreviousOne()
     QFETCH(QStringList, steps);
     QFETCH(QString, active);
     MainWindow main;
+    main.addMainMenuEntry("Main", "mnuMain", [] {});
     for (const char* name : {"A", "B", "C"})
         main.registerScreen(name, fake(true, Screen::Placement::Normal));
     main.show();
@@ -480,8 +481,7 @@ void TestShell::closingActiveChild_activatesThePreviousOne()
     const QMdiSubWindow* current = main.mdiArea()->currentSubWindow();
     QCOMPARE(current ? current->widget()->objectName() : QString(), active);
     // The menu bar follows the child that became active.
-    const bool withOwnMenu = current != nullptr;
-    QCOMPARE(main.menuBar()->actions() == main.mainMenuEntries(), !withOwnMenu);
+    QCOMPARE(captions(main.menuBar()->actions()), QStringList{current ? "Exit" : "Main"});
 }
 
 void TestShell::exitAfterAboutAndIntroduction_returnsToWelcomePanel()
