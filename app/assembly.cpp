@@ -15,6 +15,7 @@
 #include "shell/welcomepanel.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 namespace tessavue {
 
@@ -84,17 +85,17 @@ struct Entry {
 
 constexpr Entry kEntries[] = {
     {kWelcomePanel, welcomePanel, nullptr, nullptr, nullptr},
-    {"frmHelp1", helpScreen, "Help", "mnuHelp1", nullptr},
-    {"Form19", introScreen, "Introduction", "mnuresour", nullptr},
-    {"Form1", sheetWindow, "Problem 1", "mnuproj1", nullptr},
-    {"Form2", sheetWindow, "Problem 2", "mnuproj2", nullptr},
-    {"Form3", sheetWindow, "Problem 3", "mnuproj3", nullptr},
-    {"Form4", sheetWindow, "Problem 4", "mnuproj4", nullptr},
-    {"Form5", sheetWindow, "Problem 5", "mnuproj5", nullptr},
-    {"Form6", sheetWindow, "Problem 6", "mnu6", nullptr},
-    {nullptr, nullptr, "12  Problems", "xrand", rotationStep},
-    {"frmAbout", aboutBox, "About", "mnuAbout", nullptr},
-    {nullptr, nullptr, "Exit", "mnuExit", endProgram},
+    {"frmHelp1", helpScreen, QT_TRANSLATE_NOOP("MainMenu", "Help"), "mnuHelp1", nullptr},
+    {"Form19", introScreen, QT_TRANSLATE_NOOP("MainMenu", "Introduction"), "mnuresour", nullptr},
+    {"Form1", sheetWindow, QT_TRANSLATE_NOOP("MainMenu", "Problem 1"), "mnuproj1", nullptr},
+    {"Form2", sheetWindow, QT_TRANSLATE_NOOP("MainMenu", "Problem 2"), "mnuproj2", nullptr},
+    {"Form3", sheetWindow, QT_TRANSLATE_NOOP("MainMenu", "Problem 3"), "mnuproj3", nullptr},
+    {"Form4", sheetWindow, QT_TRANSLATE_NOOP("MainMenu", "Problem 4"), "mnuproj4", nullptr},
+    {"Form5", sheetWindow, QT_TRANSLATE_NOOP("MainMenu", "Problem 5"), "mnuproj5", nullptr},
+    {"Form6", sheetWindow, QT_TRANSLATE_NOOP("MainMenu", "Problem 6"), "mnu6", nullptr},
+    {nullptr, nullptr, QT_TRANSLATE_NOOP("MainMenu", "12  Problems"), "xrand", rotationStep},
+    {"frmAbout", aboutBox, QT_TRANSLATE_NOOP("MainMenu", "About"), "mnuAbout", nullptr},
+    {nullptr, nullptr, QT_TRANSLATE_NOOP("MainMenu", "Exit"), "mnuExit", endProgram},
 };
 }  // namespace
 
@@ -115,7 +116,7 @@ void assembleProgram(MainWindow& window, const StateFolder& state)
             command = [&window, &state, run = entry.command] { run(window, state); };
         else
             command = [&window, screen] { window.openScreen(screen); };
-        window.addMainMenuEntry(QString::fromLatin1(entry.caption),
+        window.addMainMenuEntry(QCoreApplication::translate("MainMenu", entry.caption),
                                 QString::fromLatin1(entry.menuName), std::move(command));
     }
     // The rotation's exercises open only through "12  Problems".

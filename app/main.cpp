@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 #include "platform/files.h"
 #include "shell/accessibility.h"
+#include "shell/language.h"
 #include "shell/program.h"
 #include "shell/statefile.h"
 #include "shell/ui.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tessavue-projections"));
     QApplication::setApplicationVersion(QLatin1StringView(tessavue::kVersion));
     tessavue::installAccessibleNames();
+    tessavue::installTranslations(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.pbm")));
     QApplication::setFont(tessavue::standardUiFont());
 

@@ -8,6 +8,7 @@
 #include "shell/pushbutton.h"
 #include "shell/ui.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -18,10 +19,10 @@ namespace tessavue {
 namespace {
 QString descriptionText()
 {
-    return QString::fromLatin1(infotext::kCreditLine)
-           + QStringLiteral("\r\n\r\nBRONDEL ASSOCIATES\r\n")
-           + QString::fromLatin1(infotext::kPublisherStreet) + QStringLiteral("\r\n")
-           + QString::fromLatin1(infotext::kPublisherCity);
+    return QCoreApplication::translate("About", infotext::kCreditLine) +
+           QStringLiteral("\r\n\r\nBRONDEL ASSOCIATES\r\n") +
+           QString::fromLatin1(infotext::kPublisherStreet) + QStringLiteral("\r\n") +
+           QString::fromLatin1(infotext::kPublisherCity);
 }
 
 void makeBlack(QLabel* label)
@@ -56,11 +57,11 @@ AboutBox::AboutBox(const QString& name, ToolStarter startTool, UnavailableNotice
     const QString title = QString::fromLatin1(kApplicationTitle);
     addLabel(this, "lblVersion", twipsRect(1650, 780, 4095, 225), versionText(), font());
     makeBlack(addLabel(this, "lblTitle", twipsRect(1650, 240, 3135, 480), title, font()));
-    setWindowTitle(QStringLiteral("About ") + title);
+    setWindowTitle(QCoreApplication::translate("About", "About %1").arg(title));
     makeBlack(addLabel(this, "lblDescription", twipsRect(1650, 1125, 2895, 1050),
                        descriptionText(), font()));
     makeBlack(addLabel(this, "lblDisclaimer", twipsRect(255, 2880, 3870, 825),
-                       QString::fromLatin1(infotext::kLegalNotice), font()));
+                       QCoreApplication::translate("About", infotext::kLegalNotice), font()));
     addLinkLabel(this, "lblLink", twipsRect(1560, 2400, 3135, 255),
                  QString::fromLatin1(infotext::kPublisherHome), font(), LinkSize::FitsText);
 
@@ -75,17 +76,19 @@ AboutBox::AboutBox(const QString& name, ToolStarter startTool, UnavailableNotice
     icon->setPalette(iconPalette);
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     icon->setPixmap(QPixmap(QStringLiteral(":/logo_small.pbm")));
-    icon->setAccessibleName(title + QStringLiteral(" logo"));
+    icon->setAccessibleName(QCoreApplication::translate("About", "%1 logo").arg(title));
     icon->setGeometry(twipsRect(120, 240, 1305, 1125));
 
-    m_ok = addButton(this, "cmdOK", QStringLiteral("OK"), twipsRect(4245, 2880, 1467, 345));
+    m_ok = addButton(this, "cmdOK", QCoreApplication::translate("About", "OK"),
+                     twipsRect(4245, 2880, 1467, 345));
     // OK keeps the default role: Enter presses it wherever the focus is but on the
     // other button, which Enter presses itself.
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &AboutBox::dismiss);
 
-    QPushButton* sysInfo = addButton(this, "cmdSysInfo", QStringLiteral("&System Info..."),
-                                     twipsRect(4260, 3315, 1452, 345));
+    QPushButton* sysInfo =
+        addButton(this, "cmdSysInfo", QCoreApplication::translate("About", "&System Info..."),
+                  twipsRect(4260, 3315, 1452, 345));
     connect(sysInfo, &QPushButton::clicked, this, [this] {
         startSysInfo(m_startTool, [this] { m_showUnavailable(this); });
     });

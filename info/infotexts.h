@@ -2,7 +2,12 @@
 // lead, and how the publisher presents itself.
 #pragma once
 
+#include <QtGlobal>
+
 namespace tessavue::infotext {
+
+// Web addresses, names and the postal address read the same in every language and
+// stay out of translation; the credit line and the legal notice are translated.
 
 // An introductory page on the drawing method the exercises teach: the article's
 // shorter address (its former title), so that it shows whole in the introduction's
@@ -19,8 +24,9 @@ inline constexpr auto kPublisherStreet = "100 Example Street";
 inline constexpr auto kPublisherCity = "Ivy, ST 00000";  // short enough for the help page's box
 inline constexpr auto kPublisherPhone = "(555) 555-0142";
 
-inline constexpr auto kCreditLine = "Written by Brondel Associates";
+inline constexpr auto kCreditLine = QT_TRANSLATE_NOOP("About", "Written by Brondel Associates");
 // One line in the About box, even in a face a little wider than this one.
-inline constexpr auto kLegalNotice = "(C) Brondel Associates. All rights reserved.";
+inline constexpr auto kLegalNotice =
+    QT_TRANSLATE_NOOP("About", "(C) Brondel Associates. All rights reserved.");
 
 }  // namespace tessavue::infotext

@@ -3,45 +3,55 @@
 #include "info/infotexts.h"
 #include "info/linklabel.h"
 #include "shell/labels.h"
+#include "shell/appinfo.h"
 #include "shell/ui.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace tessavue {
 
 namespace {
+QString piece(const char* source)
+{
+    return QCoreApplication::translate("Introduction", source);
+}
+
 QString introductionText()
 {
-    // The leading spaces roughly centre the title over the paragraphs below it.
-    return QString(42, QLatin1Char(' '))
-           + QStringLiteral(
-               "Tessavue Projections"
-               "\r\n\r\n"
+    // The leading spaces roughly centre the title over the paragraphs below it. The
+    // title is the program's name and stays as it is in every language.
+    const QString paragraphBreak = QStringLiteral("\r\n\r\n");
+    return QString(42, QLatin1Char(' ')) + QString::fromLatin1(kApplicationTitle) + paragraphBreak +
+           piece(QT_TRANSLATE_NOOP(
+               "Introduction",
                "The purpose of Tessavue Projections is to introduce the novice to the method "
                "used by draftsmen, scientists, and engineers to put their creations in "
                "pictorial view so that other may completely understand how their creations "
-               "are viewed in the real world."
-               "\r\n\r\n"
+               "are viewed in the real world.")) +
+           paragraphBreak +
+           piece(QT_TRANSLATE_NOOP(
+               "Introduction",
                "Usually Tessavue Projections are dimensioned so that others may duplicate the "
                "models which are represented. We have eliminated the dimensions to simply the "
-               "procedure."
-               "\r\n\r\n"
+               "procedure.")) +
+           paragraphBreak +
+           piece(QT_TRANSLATE_NOOP(
+               "Introduction",
                "As an introduction to the exercises contained in this program we strong "
                "suggest that you review the principles of tessavue projection by clicking on "
-               "Engineering Essential by Velmorand   Source A below."
-               "\r\n\r\n"
-               "Source A:"
-               "\r\n\r\n");
+               "Engineering Essential by Velmorand   Source A below.")) +
+           paragraphBreak + piece(QT_TRANSLATE_NOOP("Introduction", "Source A:")) + paragraphBreak;
 }
 
 QString sourceBText()
 {
-    return QStringLiteral(
-        "After solving the problems in this program we suggest you click on Google Examples "
-        "Source B below for many more problems."
-        "\r\n\r\n\r\n"
-        "Source B.");
+    return piece(QT_TRANSLATE_NOOP("Introduction",
+                                   "After solving the problems in this program we suggest you "
+                                   "click on Google Examples Source B below for many more "
+                                   "problems.")) +
+           QStringLiteral("\r\n\r\n\r\n") + piece(QT_TRANSLATE_NOOP("Introduction", "Source B."));
 }
 }  // namespace
 
@@ -66,7 +76,8 @@ IntroScreen::IntroScreen(const QString& name, QWidget* parent) : Screen(name, pa
     addLinkLabel(this, "Label3", twipsRect(2040, 10200, 3855, 735), sourceA, font,
                  LinkSize::FixedBox);
 
-    QAction* exit = addMenuEntry(QStringLiteral("Exit"), QStringLiteral("mnuexit19"));
+    QAction* exit = addMenuEntry(QCoreApplication::translate("Introduction", "Exit"),
+                                 QStringLiteral("mnuexit19"));
     connect(exit, &QAction::triggered, this, &Screen::closeScreen);
 }
 

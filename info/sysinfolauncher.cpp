@@ -2,6 +2,7 @@
 
 #include "shell/appinfo.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace tessavue {
@@ -16,7 +17,8 @@ std::unique_ptr<QMessageBox> sysInfoUnavailableBox(QWidget* parent)
 {
     auto box = std::make_unique<QMessageBox>(
         QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle),
-        QStringLiteral("System Information Is Unavailable At This Time"), QMessageBox::Ok, parent);
+        QCoreApplication::translate("About", "System Information Is Unavailable At This Time"),
+        QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     return box;
 }

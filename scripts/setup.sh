@@ -3,7 +3,8 @@
 # Usage: scripts/setup.sh run|test|package
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation2)
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation2
+              qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 test_packages=(xvfb xauth xdotool openbox dbus-x11 at-spi2-core x11-apps imagemagick
                clang libclang-rt-14-dev g++-mingw-w64-x86-64
                desktop-file-utils appstream python3-pyatspi x11-utils lintian poppler-utils)

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -18,20 +19,31 @@ namespace tessavue {
 
 QString instructionText(InstructionText text)
 {
+    // Only the sentences are translated; the line breaks between them belong to the
+    // panel's layout and stay the same in every language.
+    const auto piece = [](const char* source) {
+        return QCoreApplication::translate("Sheet", source);
+    };
     if (text == InstructionText::Short) {
-        return QStringLiteral("Read the Introduction before starting\r\n\r\n"
-                              "Click on VIEW OBJECT.\r\n\r\n"
-                              "Draw the FONT VIEW, TOP VIEW, AND SIDE VIEW\r\n\r\n"
-                              "Click on each view to check your work.");
+        return piece(QT_TRANSLATE_NOOP("Sheet", "Read the Introduction before starting")) +
+               QStringLiteral("\r\n\r\n") +
+               piece(QT_TRANSLATE_NOOP("Sheet", "Click on VIEW OBJECT.")) +
+               QStringLiteral("\r\n\r\n") +
+               piece(QT_TRANSLATE_NOOP("Sheet", "Draw the FONT VIEW, TOP VIEW, AND SIDE VIEW")) +
+               QStringLiteral("\r\n\r\n") +
+               piece(QT_TRANSLATE_NOOP("Sheet", "Click on each view to check your work."));
     }
-    return QStringLiteral("Procedure 1\r\n\n"
-                          "Click on VIEW OBJECT . Draw the FRONT VIEW, the TOP VIEW, and the "
-                          "SIDE VIEW before you actually click on each view.\r\n\n\r\n")
-           + QString(35, QLatin1Char(' '))
-           + QStringLiteral("OR\n\r\n\r"
-                            "Procedure 2\r\n\n"
-                            "Click on FRONT, TOP and SIDE VIEWS.Draw the object in 3 dimensions "
-                            "before clicking of VIEW OBJECT.\n\n\r\n\r");
+    return piece(QT_TRANSLATE_NOOP("Sheet", "Procedure 1")) + QStringLiteral("\r\n\n") +
+           piece(QT_TRANSLATE_NOOP("Sheet",
+                                   "Click on VIEW OBJECT . Draw the FRONT VIEW, the TOP VIEW, "
+                                   "and the SIDE VIEW before you actually click on each view.")) +
+           QStringLiteral("\r\n\n\r\n") + QString(35, QLatin1Char(' ')) +
+           piece(QT_TRANSLATE_NOOP("Sheet", "OR")) + QStringLiteral("\n\r\n\r") +
+           piece(QT_TRANSLATE_NOOP("Sheet", "Procedure 2")) + QStringLiteral("\r\n\n") +
+           piece(QT_TRANSLATE_NOOP("Sheet",
+                                   "Click on FRONT, TOP and SIDE VIEWS.Draw the object in 3 "
+                                   "dimensions before clicking of VIEW OBJECT.")) +
+           QStringLiteral("\n\n\r\n\r");
 }
 
 QString instructionDisplayText(InstructionText text)
@@ -52,13 +64,14 @@ struct ButtonSpec {
 };
 
 constexpr ButtonSpec kButtons[] = {
-    {RevealGroup::Object, "Command4", "VIEW OBJECT", 0, sheetgeometry::kButtonWidth},
-    {RevealGroup::Front, "Command1", "FRONT VIEW", sheetgeometry::kFrontButtonLeft,
+    {RevealGroup::Object, "Command4", QT_TRANSLATE_NOOP("Sheet", "VIEW OBJECT"), 0,
      sheetgeometry::kButtonWidth},
-    {RevealGroup::Top, "Command2", "TOP VIEW", sheetgeometry::kTopButtonLeft,
-     sheetgeometry::kButtonWidth},
-    {RevealGroup::Side, "Command3", "SIDE VIEW", sheetgeometry::kSideButtonLeft,
-     sheetgeometry::kSideButtonWidth},
+    {RevealGroup::Front, "Command1", QT_TRANSLATE_NOOP("Sheet", "FRONT VIEW"),
+     sheetgeometry::kFrontButtonLeft, sheetgeometry::kButtonWidth},
+    {RevealGroup::Top, "Command2", QT_TRANSLATE_NOOP("Sheet", "TOP VIEW"),
+     sheetgeometry::kTopButtonLeft, sheetgeometry::kButtonWidth},
+    {RevealGroup::Side, "Command3", QT_TRANSLATE_NOOP("Sheet", "SIDE VIEW"),
+     sheetgeometry::kSideButtonLeft, sheetgeometry::kSideButtonWidth},
 };
 
 struct CaptionSpec {
@@ -68,9 +81,9 @@ struct CaptionSpec {
 };
 
 constexpr CaptionSpec kCaptions[] = {
-    {CaptionSlot::Top, RevealGroup::Top, "TOP VIEW"},
-    {CaptionSlot::Front, RevealGroup::Front, "FRONT VIEW"},
-    {CaptionSlot::Side, RevealGroup::Side, "SIDE VIEW"},
+    {CaptionSlot::Top, RevealGroup::Top, QT_TRANSLATE_NOOP("Sheet", "TOP VIEW")},
+    {CaptionSlot::Front, RevealGroup::Front, QT_TRANSLATE_NOOP("Sheet", "FRONT VIEW")},
+    {CaptionSlot::Side, RevealGroup::Side, QT_TRANSLATE_NOOP("Sheet", "SIDE VIEW")},
 };
 
 using ButtonOrder = std::array<RevealGroup, kRevealGroupCount>;
@@ -116,7 +129,7 @@ SheetWindow::SheetWindow(const ExerciseSheet& sheet, QWidget* parent)
 
     for (const CaptionSpec& spec : kCaptions) {
         const ViewCaption& place = sheet.captions[std::size_t(spec.slot)];
-        auto* caption = new QLabel(QString::fromLatin1(spec.text), this);
+        auto* caption = new QLabel(QCoreApplication::translate("Sheet", spec.text), this);
         caption->setObjectName(QStringLiteral("Label1_%1").arg(int(spec.slot)));
         caption->setAutoFillBackground(true);
         caption->setPalette(filled(palette(), Qt::white));
@@ -131,7 +144,7 @@ SheetWindow::SheetWindow(const ExerciseSheet& sheet, QWidget* parent)
     }
 
     for (const ButtonSpec& spec : kButtons) {
-        auto* button = new PushButton(QString::fromLatin1(spec.caption), this);
+        auto* button = new PushButton(QCoreApplication::translate("Sheet", spec.caption), this);
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setFont(sansSerifFont(12));
         const int left = spec.group == RevealGroup::Object ? sheet.viewObjectLeft : spec.left;
@@ -145,8 +158,8 @@ SheetWindow::SheetWindow(const ExerciseSheet& sheet, QWidget* parent)
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(button(order[i]), button(order[i + 1]));
 
-    QAction* exit =
-        addMenuEntry(QStringLiteral("Exit"), QStringLiteral("mnuexit%1").arg(sheet.number));
+    QAction* exit = addMenuEntry(QCoreApplication::translate("Sheet", "Exit"),
+                                 QStringLiteral("mnuexit%1").arg(sheet.number));
     connect(exit, &QAction::triggered, this, &Screen::closeScreen);
 
     m_sketch = new SheetSketch(this);

@@ -6,6 +6,7 @@
 #include "shell/ui.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -85,22 +86,24 @@ AgreeScreen::AgreeScreen(const QString& agreementText, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("frmAgree"));
-    setWindowTitle(QStringLiteral("License"));
+    setWindowTitle(QCoreApplication::translate("Agreement", "License"));
     setFont(standardUiFont());
     setFixedSize(twipsToPixels(9420), twipsToPixels(8490));
 
     const QColor paper = Qt::white;  // the title-bar text colour of the standard scheme
 
-    auto* title = new QLabel(QStringLiteral("Software License Agreement"), this);
+    auto* title =
+        new QLabel(QCoreApplication::translate("Agreement", "Software License Agreement"), this);
     title->setObjectName(QStringLiteral("Label1"));
     title->setGeometry(twipsRect(2400, 240, 3855, 495));
     title->setFont(sansSerifFont(12, true));
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* notice =
-        new QLabel(QString(40, QLatin1Char(' ')) +
-                       QStringLiteral("You must read the License Agreement in order to continue."),
-                   this);
+    auto* notice = new QLabel(
+        QString(40, QLatin1Char(' ')) +
+            QCoreApplication::translate(
+                "Agreement", "You must read the License Agreement in order to continue."),
+        this);
     notice->setObjectName(QStringLiteral("Label2"));
     notice->setGeometry(twipsRect(-1200, 720, 11895, 375));
     notice->setFont(sansSerifFont(9.75, true));
@@ -116,23 +119,25 @@ AgreeScreen::AgreeScreen(const QString& agreementText, QWidget* parent)
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setReadOnly(true);
     m_text->setTabChangesFocus(true);
-    m_text->setAccessibleName(QStringLiteral("License Agreement"));
+    m_text->setAccessibleName(QCoreApplication::translate("Agreement", "License Agreement"));
     QPalette textPalette = m_text->palette();
     textPalette.setColor(QPalette::Base, paper);
     m_text->setPalette(textPalette);
     m_text->setPlainText(shownAgreement(agreementText));
 
-    m_accept = new QRadioButton(QStringLiteral("I accept terms of the  License."), this);
+    m_accept = new QRadioButton(
+        QCoreApplication::translate("Agreement", "I accept terms of the  License."), this);
     m_accept->setObjectName(QStringLiteral("Option1"));
     m_accept->setGeometry(twipsRect(3480, 6360, 2655, 255));
-    auto* refuse = new QRadioButton(QStringLiteral("I do not accept terms of the  License."), this);
+    auto* refuse = new QRadioButton(
+        QCoreApplication::translate("Agreement", "I do not accept terms of the  License."), this);
     refuse->setObjectName(QStringLiteral("Option2"));
     refuse->setGeometry(twipsRect(3480, 6720, 3255, 255));
 
-    auto* next = new PushButton(QStringLiteral("Next >"), this);
+    auto* next = new PushButton(QCoreApplication::translate("Agreement", "Next >"), this);
     next->setObjectName(QStringLiteral("Command1"));
     next->setGeometry(twipsRect(2640, 7200, 1815, 615));
-    auto* cancel = new PushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new PushButton(QCoreApplication::translate("Agreement", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(twipsRect(4920, 7200, 1575, 615));
 

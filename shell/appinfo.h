@@ -2,6 +2,7 @@
 
 #include "shell/version.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace tessavue {
@@ -10,7 +11,7 @@ inline constexpr auto kApplicationTitle = "Tessavue Projections";
 
 inline QString versionText()
 {
-    return QStringLiteral("Version ") + QLatin1StringView(kVersion);
+    return QCoreApplication::translate("Program", "Version %1").arg(QLatin1StringView(kVersion));
 }
 
 }  // namespace tessavue

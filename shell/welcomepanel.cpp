@@ -4,13 +4,14 @@
 #include "shell/labels.h"
 #include "shell/ui.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace tessavue {
 
 WelcomePanel::WelcomePanel(const QString& name, QWidget* parent) : Screen(name, parent)
 {
-    setWindowTitle(QStringLiteral("Welcome"));
+    setWindowTitle(QCoreApplication::translate("Welcome", "Welcome"));
     setControlBox(false);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -26,15 +27,15 @@ WelcomePanel::WelcomePanel(const QString& name, QWidget* parent) : Screen(name, 
     logo->setGeometry(twipsRect(5640, 2400, 3615, 3015));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setPixmap(QPixmap(QStringLiteral(":/logo.pbm")));
-    logo->setAccessibleName(QStringLiteral("Tessavue Projections logo"));
+    logo->setAccessibleName(QCoreApplication::translate("Welcome", "Tessavue Projections logo"));
 
     m_version = addLabel(this, "Label5", twipsRect(3960, 5880, 6975, 495), QString(),
                          serifFont(22.5, true, true), LabelWrap::None);
     m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     addLabel(this, "Label4", twipsRect(5160, 7800, 4695, 495),
-             QStringLiteral("Three views, one line at a time"), serifFont(14.25, true, true),
-             LabelWrap::None);
+             QCoreApplication::translate("Welcome", "Three views, one line at a time"),
+             serifFont(14.25, true, true), LabelWrap::None);
     addLabel(this, "Label1", twipsRect(5640, 8640, 4215, 495),
              QStringLiteral("Brondel Associates Software"), serifFont(14.25, true, true),
              LabelWrap::None);

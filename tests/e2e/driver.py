@@ -28,7 +28,10 @@ def first_line(path):
 class Program:
     """One run of the program from a private program folder."""
 
-    def __init__(self, agree="yes", exercises="1", license_text="Terms.\r\n", tools=()):
+    def __init__(self, agree="yes", exercises="1", license_text="Terms.\r\n", tools=(),
+                 environment=None):
+        # Variables set for the program; None removes one.
+        self.environment = environment or {}
         self.folder = tempfile.mkdtemp(prefix="program-", dir=WORK)
         self.exe = os.path.join(self.folder, os.path.basename(PROGRAM))
         shutil.copy2(PROGRAM, self.exe)
@@ -58,6 +61,11 @@ class Program:
         for var in ("TESSAVUE_PROGRAM", "TESSAVUE_SHEET_DUMP", "TESSAVUE_SOURCE_DIR",
                     "TESSAVUE_E2E_ARTIFACTS", "TESSAVUE_E2E_WORK"):
             env.pop(var, None)
+        for var, value in self.environment.items():
+            if value is None:
+                env.pop(var, None)
+            else:
+                env[var] = value
         self.log = open(self.log_path, "wb")
         self.process = subprocess.Popen([self.exe], cwd=self.bin, env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
