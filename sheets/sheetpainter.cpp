@@ -96,6 +96,8 @@ void paintSegments(QPainter& painter, const ExerciseSheet& sheet, RevealSet reve
     painter.setRenderHint(QPainter::Antialiasing, false);
     // Dash gaps stay transparent, so a solid edge under a hidden one stays solid.
     painter.setBackgroundMode(Qt::TransparentMode);
+    const QPen solid(Qt::black, 1, Qt::SolidLine, Qt::FlatCap);
+    const QPen dashed(Qt::black, 1, Qt::DashLine, Qt::FlatCap);
     for (const Segment& segment : sheet.segments) {
         if (!revealed.contains(segment.group))
             continue;

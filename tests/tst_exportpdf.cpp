@@ -89,7 +89,6 @@ void TestExportPdf::initTestCase()
             std::exit(kSkip);
         }
     }
-    installFontSubstitutions();
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkdir("program"));
     m_program = m_dir.filePath("program/tessavue-projections");
@@ -495,11 +494,19 @@ void TestExportPdf::badInput()
     QFETCH(QString, message);
 
     const QString agreePath = m_dir.filePath("program/agree.dat");
+    // The program folder is open to everyone for the failed-write cases, so the
+    // program keeps its state in the user's copy, seeded from the program folder's;
+    // without it the next run seeds it again from the value set here.
+    const QString userCopy = m_dir.filePath("data/tessavue-projections/agree.dat");
+    QFile::remove(userCopy);
     if (agreement.isEmpty())
         QFile::remove(agreePath);
     else
         put(agreePath, agreement + "\r\n");
-    const auto restore = qScopeGuard([&] { put(agreePath, "yes\r\n"); });
+    const auto restore = qScopeGuard([&] {
+        put(agreePath, "yes\r\n");
+        QFile::remove(userCopy);
+    });
 
     const QString target = m_dir.filePath("target.pdf");
     for (const bool older : {false, true}) {

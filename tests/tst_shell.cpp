@@ -528,6 +528,8 @@ void TestShell::longLines_areLaidOutInPieces()
         joined += block.text();
     }
     QCOMPARE(joined, QString::fromLatin1(line));
+}
+
 void TestShell::fonts_areInstalledUnderTheFamilyAsked_data()
 {
     QTest::addColumn<QFont>("font");

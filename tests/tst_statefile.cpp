@@ -433,6 +433,8 @@ void TestStateFile::failures_areLoggedOnlyWhenAsked()
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().startsWith("tessavue.state: ") && messages.first().contains(path),
              qPrintable(messages.first()));
+}
+
 void TestStateFile::userFolderOnly_neverWritesAWritableProgramFolder()
 {
     // A system package run by root: the program folder could be written, but the
