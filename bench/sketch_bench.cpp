@@ -4,6 +4,9 @@
 //   judge/answer   the answer's three views sketched as they stand: all right
 //   judge/slips    the same with one line left out and one stray line added per view,
 //                  so that every view's fit has to look past both
+//   judge/crossing the answer's three views each drawn one step left and two up, so
+//                  that edges cross into neighbouring views' areas and have to be
+//                  settled: all right
 //
 // A judgement other than the one expected fails the run.
 #include "drawings/sheetdata.h"
@@ -37,8 +40,12 @@ const ExerciseSheet& largestSheet()
     });
 }
 
-std::vector<SketchStroke> answerSketch(const ExerciseSheet& sheet, bool slips)
+enum Variant { Answer, Slips, Crossing };
+
+std::vector<SketchStroke> answerSketch(const ExerciseSheet& sheet, Variant variant)
 {
+    const bool slips = variant == Slips;
+    const int dx = variant == Crossing ? -120 : 0, dy = variant == Crossing ? -240 : 0;
     std::vector<SketchStroke> strokes;
     bool left[kRevealGroupCount] = {};
     for (const Segment& s : sheet.segments) {
@@ -50,15 +57,15 @@ std::vector<SketchStroke> answerSketch(const ExerciseSheet& sheet, bool slips)
                 {SketchShape::Line, s.x1, s.y1, s.x2 + 240, s.y2 + 480, LineStyle::Solid});
             continue;
         }
-        strokes.push_back({SketchShape::Line, s.x1, s.y1, s.x2, s.y2, s.style});
+        strokes.push_back({SketchShape::Line, s.x1 + dx, s.y1 + dy, s.x2 + dx, s.y2 + dy, s.style});
     }
     for (const SheetPicture& p : sheet.pictures) {
         if (!isView(p.group)) continue;
         // Snapped to the grid, as the learner's box would be.
         const OutlineBox o = pictureOutline(p);
         const auto snap = [](int v) { return (v + 60) / 120 * 120; };
-        strokes.push_back({SketchShape::Ellipse, snap(o.left), snap(o.top), snap(o.right),
-                           snap(o.bottom), LineStyle::Solid});
+        strokes.push_back({SketchShape::Ellipse, snap(o.left) + dx, snap(o.top) + dy,
+                           snap(o.right) + dx, snap(o.bottom) + dy, LineStyle::Solid});
     }
     return strokes;
 }
@@ -66,8 +73,9 @@ std::vector<SketchStroke> answerSketch(const ExerciseSheet& sheet, bool slips)
 void BM_Judge(benchmark::State& state)
 {
     const ExerciseSheet& sheet = largestSheet();
-    const bool slips = state.range(0) != 0;
-    const std::vector<SketchStroke> strokes = answerSketch(sheet, slips);
+    const auto variant = Variant(state.range(0));
+    const bool slips = variant == Slips;
+    const std::vector<SketchStroke> strokes = answerSketch(sheet, variant);
     for (auto _ : state) {
         SketchJudgement j = judgeSketch(sheet, strokes);
         benchmark::DoNotOptimize(j);
@@ -85,7 +93,9 @@ void BM_Judge(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_Judge)->ArgName("slips")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// 0: the answer, 1: with slips, 2: crossing the borders.
+BENCHMARK(BM_Judge)->ArgName("sketch")->Arg(Answer)->Arg(Slips)->Arg(Crossing)->Unit(
+    benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {

@@ -148,6 +148,7 @@ private slots:
     void contextMenu_offersTheCommands_andShiftF10OpensIt();
     void keyboard_sketchesWithoutTakingEnterFromTheButtons();
     void sketch_isDrawnInBlueUnderTheAnswer();
+    void check_marksTheSketchAndSaysSoPerView_data();
     void check_marksTheSketchAndSaysSoPerView();
 };
 
@@ -487,10 +488,26 @@ void TestSketch::sketch_isDrawnInBlueUnderTheAnswer()
     QCOMPARE(pixelsNear(shot, bottom, kBlue), 9);
 }
 
+void TestSketch::check_marksTheSketchAndSaysSoPerView_data()
+{
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::newRow("at the answer's place") << 0 << 0;
+    // Higher, the front view's top edge lies past the top view's caption.
+    QTest::newRow("a step left, two up") << -120 << -240;
+}
+
 void TestSketch::check_marksTheSketchAndSaysSoPerView()
 {
-    // Form1's front view less one line and plus a stray: the right lines turn green,
-    // the stray vermillion, the gap shows orange.
+    // Form1's front view less one line and plus a stray, drawn where the row puts it:
+    // the right lines turn green, the stray vermillion, the gap shows orange where it
+    // belongs in the learner's drawing.
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    const auto moved = [dx, dy](SketchStroke l) {
+        return line(l.x1 + dx, l.y1 + dy, l.x2 + dx, l.y2 + dy, l.style);
+    };
+    const auto at = [dx, dy](int x, int y) { return px(x + dx, y + dy); };
     ShownSheet s;
     QVERIFY(s.sketch().summaryLabels().isEmpty());
     s.key(Qt::Key_Return, Qt::ControlModifier);
@@ -499,9 +516,10 @@ void TestSketch::check_marksTheSketchAndSaysSoPerView()
     QVERIFY(labels[1]->accessibleName().startsWith("FRONT VIEW: nothing sketched"));
     QVERIFY(labels[2]->accessibleName().startsWith("TOP VIEW: nothing sketched"));
 
-    const Strokes front = {line(7320, 5520, 10920, 5520), line(7320, 7200, 10920, 7200),
-                           line(7320, 5520, 7320, 7200)};
-    const SketchStroke stray = line(8400, 5760, 9600, 6480);
+    const Strokes front = {moved(line(7320, 5520, 10920, 5520)),
+                           moved(line(7320, 7200, 10920, 7200)),
+                           moved(line(7320, 5520, 7320, 7200))};
+    const SketchStroke stray = moved(line(8400, 5760, 9600, 6480));
     for (const SketchStroke& l : front)
         s.drag(px(l.x1, l.y1), px(l.x2, l.y2));
     s.drag(px(stray.x1, stray.y1), px(stray.x2, stray.y2));
@@ -514,12 +532,12 @@ void TestSketch::check_marksTheSketchAndSaysSoPerView()
     for (const SketchStroke& l : front)
         QCOMPARE(pixelsNear(shot, l, kGreen), 9);
     QVERIFY(pixelsNear(shot, stray, kVermillion) >= 8);
-    QVERIFY(pixelsNear(shot, line(10920, 5520, 10920, 7200), kOrange) >= 5);
+    QVERIFY(pixelsNear(shot, moved(line(10920, 5520, 10920, 7200)), kOrange) >= 5);
 
     // An edit drops the verdict; checking again judges afresh.
-    s.drag(px(10920, 5520), px(10920, 7200));
+    s.drag(at(10920, 5520), at(10920, 7200));
     QVERIFY(s.sketch().summaryLabels().isEmpty());
-    s.click(px(9000, 6120));
+    s.click(at(9000, 6120));
     s.key(Qt::Key_Delete);
     for (const Segment& seg : s.window.sheet().segments) {
         if (seg.group == RevealGroup::Top || seg.group == RevealGroup::Side)
