@@ -7,7 +7,7 @@
 #include "info/sysinfolauncher.h"
 #include "platform/sysinfo.h"
 #include "sheets/rotation.h"
-#include "sheets/sheetprintcommands.h"
+#include "app/sheetprintcommands.h"
 #include "sheets/sheetwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/statefile.h"

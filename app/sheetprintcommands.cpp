@@ -1,4 +1,4 @@
-#include "sheets/sheetprintcommands.h"
+#include "app/sheetprintcommands.h"
 
 #include "drawings/sheetdata.h"
 #include "drawings/sheettable.h"
