@@ -168,11 +168,15 @@ void TestExportPdf::document_data()
 
     const QString all = "Tessavue Projections: worksheets and answer keys";
     QTest::newRow("defaults, A4 locale")
-        << QStringList{} << QStringList{"LC_ALL=de_DE.UTF-8"} << 36 << "A4" << all;
+        << QStringList{} << QStringList{"LC_ALL=en_GB.UTF-8"} << 36 << "A4" << all;
+    // A German desktop gets German pages, on its own paper size.
+    QTest::newRow("German desktop")
+        << QStringList{} << QStringList{"LC_ALL=de_DE.UTF-8"} << 36 << "A4"
+        << QString::fromUtf8("Tessavue Projections: Arbeitsbl\u00e4tter und L\u00f6sungen");
     QTest::newRow("defaults, Letter locale")
         << QStringList{} << QStringList{"LC_ALL=en_US.UTF-8"} << 36 << "Letter" << all;
     QTest::newRow("paper locale over language")
-        << QStringList{} << QStringList{"LC_ALL=", "LC_PAPER=es_MX.UTF-8", "LANG=de_DE.UTF-8"} << 36
+        << QStringList{} << QStringList{"LC_ALL=", "LC_PAPER=es_MX.UTF-8", "LANG=en_GB.UTF-8"} << 36
         << "Letter" << all;
     QTest::newRow("page size over locale")
         << QStringList{"--page-size", "a4"} << QStringList{"LC_ALL=en_US.UTF-8"} << 36 << "A4"

@@ -390,6 +390,11 @@ void TestStateFile::failedSync_isAFailedWrite()
                   << "inject=" + injected + ":error=EIO";
     arguments << STATEWRITE << path << "12";
     QProcess process;
+    // LeakSanitizer cannot work under ptrace, which strace is; the sanitizer build's
+    // leak check stays with the tests that run without it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    process.setProcessEnvironment(environment);
     process.start(strace, arguments);
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), exitCode);
