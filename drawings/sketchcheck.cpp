@@ -115,9 +115,11 @@ Carrier carrierOf(const Segment& s, long long* t1, long long* t2)
 void keepDistinct(std::vector<double>& v)
 {
     std::ranges::sort(v);
-    const auto [first, last] =
-        std::ranges::unique(v, [](double a, double b) { return std::abs(a - b) < 1.0; });
-    v.erase(first, last);
+    // std::unique, not the ranges form: clang 14's concepts reject libstdc++ 12's
+    // subrange that the ranges form returns, and the fuzzing build uses clang.
+    v.erase(std::unique(v.begin(), v.end(),
+                        [](double a, double b) { return std::abs(a - b) < 1.0; }),
+            v.end());
 }
 
 // Sorted by x, then y, each place once.
@@ -125,9 +127,9 @@ void keepDistinct(std::vector<Pt>& v)
 {
     std::ranges::sort(v,
                       [](const Pt& a, const Pt& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-    const auto [first, last] =
-        std::ranges::unique(v, [](const Pt& a, const Pt& b) { return a.x == b.x && a.y == b.y; });
-    v.erase(first, last);
+    v.erase(std::unique(v.begin(), v.end(),
+                        [](const Pt& a, const Pt& b) { return a.x == b.x && a.y == b.y; }),
+            v.end());
 }
 
 ViewAnswer answerOf(const ExerciseSheet& sheet, RevealGroup view)
